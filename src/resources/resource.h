@@ -56,6 +56,63 @@
 #define IDC_PROGRESS_BAR        1117
 #define IDC_PROGRESS_COUNTER    1118
 
+/* Settings sheet: the Options page */
+#define IDD_OPTIONS_PAGE        107
+#define IDC_OPT_FLIGHT_GROUP    1137
+#define IDC_OPT_VFR             1035
+#define IDC_OPT_IFR             1036
+#define IDC_OPT_DATA_SOURCE_GROUP 1140
+#define IDC_OPT_FLITESTAR_DATA  1065
+#define IDC_OPT_MSFS_DATA       1066
+#define IDC_OPT_ROUTE_GROUP     1138
+#define IDC_OPT_VOR_TO_VOR      1038
+#define IDC_OPT_LOW_AIRWAYS     1039
+#define IDC_OPT_HIGH_AIRWAYS    1040
+#define IDC_OPT_DIRECT_GPS      1041
+#define IDC_OPT_AUTOGEN_GROUP   1141
+#define IDC_OPT_NAME_BY_SOURCE  1055
+#define IDC_OPT_NAME_BY_ICAO    1056
+#define IDC_OPT_NAME_BY_AIRPORT 1057
+#define IDC_OPT_NAME_BY_USER    1059
+#define IDC_OPT_STARTUP_GROUP   1139
+#define IDC_OPT_MENU_BAR        1053
+#define IDC_OPT_SHORTCUT_MENU   1054
+#define IDC_OPT_QUIET_MODE      1108
+#define IDC_OPT_STATUS_BAR      1097
+#define IDC_OPT_TOOLBAR         1098
+#define IDC_OPT_OVERWRITE       1109
+#define IDC_OPT_DATA_FILE       1058
+#define IDC_OPT_BROWSE_DATA     1060
+#define IDC_OPT_SOURCE_DIR      1049
+#define IDC_OPT_BROWSE_SOURCE   1051
+#define IDC_OPT_DEST_DIR        1050
+#define IDC_OPT_BROWSE_DEST     1052
+#define IDC_OPT_DATA_GROUP      1142
+#define IDC_OPT_SOURCE_DIR_GROUP 1143
+#define IDC_OPT_DEST_DIR_GROUP  1144
+
+/* Settings sheet: the Exports page, one row a format */
+#define IDD_EXPORTS_PAGE        108
+#define IDC_EXP_GROUP           1145
+#define IDC_EXP_MSFS            1037
+#define IDC_EXP_ACSGPS          1070
+#define IDC_EXP_SFP             1071
+#define IDC_EXP_RC              1072
+#define IDC_EXP_SQB             1073
+#define IDC_EXP_NAV             1074
+#define IDC_EXP_MSFS_DIR        1075
+#define IDC_EXP_ACSGPS_DIR      1076
+#define IDC_EXP_SFP_DIR         1077
+#define IDC_EXP_RC_DIR          1078
+#define IDC_EXP_SQB_DIR         1079
+#define IDC_EXP_NAV_DIR         1080
+#define IDC_EXP_BROWSE_MSFS     1081
+#define IDC_EXP_BROWSE_ACSGPS   1082
+#define IDC_EXP_BROWSE_SFP      1083
+#define IDC_EXP_BROWSE_RC       1084
+#define IDC_EXP_BROWSE_SQB      1085
+#define IDC_EXP_BROWSE_NAV      1086
+
 /* Menu, accelerators and commands */
 #define IDR_MAIN_MENU           105
 #define IDR_ACCELERATORS        109
@@ -82,6 +139,7 @@
 #define IDI_OPEN                143
 #define IDI_SAVE_AS             144
 #define IDI_DETAILS             145
+#define IDI_SETTINGS_PAGE       140
 
 /* Route images: the strip of point types */
 #define IDB_ROUTE_IMAGES        119

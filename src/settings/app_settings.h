@@ -66,4 +66,11 @@ struct AppSettings {
     FolderSection DefSFPDir;
 };
 
+// Set by any change made on a page of the settings sheet; they outlive the
+// sheet and are not reset when it opens or is cancelled.
+struct SettingsPageFlags {
+    int optionsChanged = 0;
+    int exportsChanged = 0;
+};
+
 }  // namespace rw

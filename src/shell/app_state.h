@@ -35,6 +35,7 @@ struct AppState {
     PathText helpFile;        // path of the help file
 
     AppSettings settings;
+    SettingsPageFlags settingsPages;
 
     // The source plan and the plan to be created are the recent files of
     // the settings: one place, loaded and saved with them.

@@ -1,0 +1,81 @@
+// The two pages of the settings sheet as plain functions: what a page's
+// controls show for the settings, what its commands do, and the writes its
+// Apply makes, in order. The Windows pages only move control states.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/folder_picker.h"
+#include "platform/help_viewer.h"
+#include "platform/profile.h"
+#include "platform/registry.h"
+#include "platform/system.h"
+#include "platform/user.h"
+#include "settings/app_settings.h"
+#include "shell/context.h"
+
+namespace rw {
+
+enum class SettingsPage { Options, Exports };
+
+// A page's control states: the ticked check boxes and selected radio
+// buttons, and the texts of the display fields.
+struct PageControls {
+    std::vector<int> checked;
+    std::vector<std::pair<int, std::string>> fields;
+
+    [[nodiscard]] bool IsChecked(int id) const;
+};
+
+// The check boxes and radio buttons of a page, whose states Apply reads.
+const std::vector<int>& PageButtons(SettingsPage page);
+// The group boxes whose titles are bold.
+const std::vector<int>& PageGroupBoxes(SettingsPage page);
+// The browse buttons, which show the open icon with pictures on.
+const std::vector<int>& PageBrowseButtons(SettingsPage page);
+
+// Page initialisation: reloads from the configuration file the settings the
+// page shows and nothing else (the recent files, the Save-as type and the
+// bars' current states in memory stay), and gives the controls' states. The
+// boxes of the menu bar, status bar and toolbar show the stored start-up
+// choices, since the fields in memory are the bars' current states.
+PageControls InitSettingsPage(SettingsPage page, AppSettings& settings, Profile& profile,
+                              Registry& registry, System& system);
+
+// What a command on a page did.
+struct PageCommandResult {
+    bool handled = false;  // the page answers the command
+    bool changed = false;  // the page changed: the sheet enables Apply
+    int fieldId = 0;       // a display field that shows text now, or 0
+    std::string text;
+};
+
+// A click on a check box or radio button marks the page changed; a browse
+// button runs its picker on the setting's own buffer and, when something was
+// chosen, shows it. Typed text and other notifications change nothing.
+PageCommandResult RunSettingsPageCommand(SettingsPage page, int id, int notification,
+                                         Context& context, FolderPicker& picker,
+                                         SettingsPageFlags& flags);
+
+// Apply of the Options page, when it changed: the settings from the
+// controls, each written in the order of the file's description, the menu
+// bar shown or hidden through applyMenuOption when its choice changed, and
+// the restart notice told to user. The status bar and toolbar choices are
+// written for the next start; the bars' current states are left alone.
+void ApplyOptionsPage(const PageControls& controls, AppSettings& settings, Profile& profile,
+                      User& user, SettingsPageFlags& flags,
+                      const std::function<void()>& applyMenuOption);
+
+// Apply of the Exports page, when it changed: the six switches and the six
+// folders. The flag stays set, so a later OK writes them again.
+void ApplyExportsPage(const PageControls& controls, AppSettings& settings, Profile& profile,
+                      SettingsPageFlags& flags);
+
+// Both pages hand the help system one table of control topics: the top bit,
+// the page's template in bits 16 to 30, the control in the low 16 bits.
+const HelpTopic* SettingsPagesHelpTable();
+
+}  // namespace rw

@@ -1,0 +1,341 @@
+// The settings sheet's pages: what they show, what their commands do and
+// what their Apply writes.
+#include "settings/settings_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "fakes/fake_context.h"
+#include "resources/resource.h"
+#include "shell/help.h"
+
+namespace rw {
+namespace {
+
+using Writes = std::vector<std::pair<std::string, std::string>>;
+
+std::vector<int> Sorted(std::vector<int> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+struct PagesFixture : ::testing::Test {
+    test::FakeContext fake;
+    test::FakeProfile profile;
+    test::FakeRegistry registry;
+    test::FakeFolderPicker picker;
+    AppSettings& settings = fake.state.settings;
+    SettingsPageFlags& flags = fake.state.settingsPages;
+    int menuChanges = 0;
+
+    PageControls Init(SettingsPage page)
+    {
+        return InitSettingsPage(page, settings, profile, registry, fake.system);
+    }
+    void ApplyOptions(const PageControls& controls)
+    {
+        ApplyOptionsPage(controls, settings, profile, fake.user, flags, [this] { ++menuChanges; });
+    }
+    PageCommandResult Command(SettingsPage page, int id, int notification = 0)
+    {
+        return RunSettingsPageCommand(page, id, notification, fake.context, picker, flags);
+    }
+};
+
+TEST_F(PagesFixture, OptionsPageShowsTheStoredSettings)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> file;  // Startup keys unless "Section/Key"
+        std::vector<int> checked;
+        int quietInMemory;
+        int mouseInMemory;
+        int routeTypeInMemory;
+    };
+    const std::vector<int> defaults = {IDC_OPT_VFR,          IDC_OPT_FLITESTAR_DATA,
+                                       IDC_OPT_VOR_TO_VOR,   IDC_OPT_NAME_BY_SOURCE,
+                                       IDC_OPT_MENU_BAR,     IDC_OPT_SHORTCUT_MENU,
+                                       IDC_OPT_STATUS_BAR,   IDC_OPT_TOOLBAR};
+    const Case cases[] = {
+        {"no file", {}, defaults, 0, 1, 1},
+        {"every choice the other way",
+         {{"DefFlightType/Flighttype", "1"}, {"DefRouteType/Routetype", "3"},
+          {"Autogen", "2"}, {"DefDataSource/Datasource", "1"}, {"Menuoption", "0"},
+          {"Mouseoption", "0"}, {"Statusbar", "0"}, {"Toolbar", "0"}, {"Quietmode", "1"},
+          {"Overwrite", "1"}},
+         {IDC_OPT_IFR, IDC_OPT_MSFS_DATA, IDC_OPT_HIGH_AIRWAYS, IDC_OPT_NAME_BY_AIRPORT,
+          IDC_OPT_QUIET_MODE, IDC_OPT_OVERWRITE},
+         1, 0, 3},
+        // Out of range: no button of the group; the value stays as read.
+        {"choices out of range",
+         {{"DefFlightType/Flighttype", "2"}, {"DefRouteType/Routetype", "5"}, {"Autogen", "7"},
+          {"DefDataSource/Datasource", "-1"}},
+         {IDC_OPT_MENU_BAR, IDC_OPT_SHORTCUT_MENU, IDC_OPT_STATUS_BAR, IDC_OPT_TOOLBAR}, 0, 1, 5},
+        // Any flag but 0 ticks its box and becomes 1; the shortcut menu's
+        // box takes only 1, and another value stays as it is.
+        {"flags out of range",
+         {{"Quietmode", "2"}, {"Overwrite", "-3"}, {"Mouseoption", "2"}, {"Menuoption", "9"}},
+         {IDC_OPT_VFR, IDC_OPT_FLITESTAR_DATA, IDC_OPT_VOR_TO_VOR, IDC_OPT_NAME_BY_SOURCE,
+          IDC_OPT_MENU_BAR, IDC_OPT_STATUS_BAR, IDC_OPT_TOOLBAR, IDC_OPT_QUIET_MODE,
+          IDC_OPT_OVERWRITE},
+         1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile = test::FakeProfile();
+        for (const auto& [name, value] : c.file) {
+            const std::string key(name);
+            const std::size_t slash = key.find('/');
+            if (slash == std::string::npos) {
+                profile.Set("Startup", key, value);
+            } else {
+                profile.Set(key.substr(0, slash), key.substr(slash + 1), value);
+            }
+        }
+        const PageControls controls = Init(SettingsPage::Options);
+        EXPECT_EQ(Sorted(controls.checked), Sorted(c.checked));
+        EXPECT_EQ(settings.Startup.Quietmode, c.quietInMemory);
+        EXPECT_EQ(settings.Startup.Mouseoption, c.mouseInMemory);
+        EXPECT_EQ(settings.DefRouteType.Routetype, c.routeTypeInMemory);
+    }
+}
+
+TEST_F(PagesFixture, AReloadTouchesOnlyWhatThePagesShow)
+{
+    profile.Set("DefSrceDir", "Pathname", "/stored/in");
+    profile.Set("DefDestDir", "Pathname", "/stored/out");
+    profile.Set("Startup", "SQB", "1");
+    profile.Set("DefSQBDir", "Pathname", "/stored/sqb");
+    profile.Set("Startup", "Statusbar", "0");
+    profile.Set("SrceFile", "Pathname", "/stored/plan.txt");
+    profile.Set("Startup", "FilterIndex", "4");
+    // Memory: a folder picked but not applied, a plan opened since the
+    // start, a data file chosen when it was missing, bars switched.
+    settings.DefSrceDir.Pathname = "/picked/in";
+    settings.DefSQBDir.Pathname = "/picked/sqb";
+    settings.SrceFile.Pathname = "/opened/plan.txt";
+    settings.Startup.FilterIndex = 2;
+    settings.AirpFile.Pathname = "/chosen/Fsb_apts.txt";
+    settings.Startup.Menuoption = 0;
+    settings.Startup.Statusbar = 1;
+    settings.Startup.Toolbar = 0;
+
+    const PageControls options = Init(SettingsPage::Options);
+    const PageControls exports = Init(SettingsPage::Exports);
+
+    EXPECT_EQ(settings.DefSrceDir.Pathname, "/stored/in");
+    EXPECT_EQ(settings.DefDestDir.Pathname, "/stored/out");
+    EXPECT_EQ(settings.DefSQBDir.Pathname, "/stored/sqb");
+    EXPECT_EQ(settings.Startup.SQB, 1);
+    EXPECT_EQ(settings.SrceFile.Pathname, "/opened/plan.txt");
+    EXPECT_EQ(settings.Startup.FilterIndex, 2);
+    EXPECT_EQ(settings.AirpFile.Pathname, "/chosen/Fsb_apts.txt");
+    EXPECT_EQ(settings.Startup.Menuoption, 0);
+    EXPECT_EQ(settings.Startup.Statusbar, 1);
+    EXPECT_EQ(settings.Startup.Toolbar, 0);
+    // The bar boxes show the choices stored for the start.
+    EXPECT_TRUE(options.IsChecked(IDC_OPT_MENU_BAR));
+    EXPECT_FALSE(options.IsChecked(IDC_OPT_STATUS_BAR));
+    EXPECT_TRUE(options.IsChecked(IDC_OPT_TOOLBAR));
+    EXPECT_EQ(options.fields, (std::vector<std::pair<int, std::string>>{
+                                  {IDC_OPT_DATA_FILE, "/chosen/Fsb_apts.txt"},
+                                  {IDC_OPT_SOURCE_DIR, "/stored/in"},
+                                  {IDC_OPT_DEST_DIR, "/stored/out"}}));
+    // Folders left empty follow the destination folder, as at start.
+    EXPECT_EQ(exports.checked, std::vector<int>{IDC_EXP_SQB});
+    EXPECT_EQ(exports.fields, (std::vector<std::pair<int, std::string>>{
+                                  {IDC_EXP_MSFS_DIR, "/stored/out"},
+                                  {IDC_EXP_ACSGPS_DIR, "/stored/out"},
+                                  {IDC_EXP_SFP_DIR, "/stored/out"},
+                                  {IDC_EXP_RC_DIR, "/stored/out"},
+                                  {IDC_EXP_SQB_DIR, "/stored/sqb"},
+                                  {IDC_EXP_NAV_DIR, "/stored/out"}}));
+    EXPECT_TRUE(profile.written.empty());
+}
+
+TEST_F(PagesFixture, OkAtOnceWritesNothingAndShowsNothing)
+{
+    const PageControls options = Init(SettingsPage::Options);
+    const PageControls exports = Init(SettingsPage::Exports);
+    ApplyOptions(options);
+    ApplyExportsPage(exports, settings, profile, flags);
+    EXPECT_TRUE(profile.written.empty());
+    EXPECT_TRUE(fake.user.shown.empty());
+    EXPECT_EQ(menuChanges, 0);
+}
+
+TEST_F(PagesFixture, OptionsApplyWritesItsKeysInOrderAndTellsOnce)
+{
+    settings.AirpFile.Pathname = "/data/Fsb_apts.txt";
+    settings.AirpFile.Filename = "Fsb_apts.txt";
+    settings.DefMSFSDir.Pathname = "/fs/Flights/MyFlts";
+    PageControls controls = Init(SettingsPage::Options);
+    controls.checked = {IDC_OPT_IFR, IDC_OPT_MSFS_DATA, IDC_OPT_LOW_AIRWAYS,
+                        IDC_OPT_NAME_BY_ICAO, IDC_OPT_QUIET_MODE, IDC_OPT_TOOLBAR};
+    EXPECT_TRUE(Command(SettingsPage::Options, IDC_OPT_MENU_BAR).changed);
+
+    ApplyOptions(controls);
+
+    EXPECT_EQ(profile.written, (Writes{{"Startup/Menuoption", "0"},
+                                       {"Startup/Mouseoption", "0"},
+                                       {"Startup/Statusbar", "0"},
+                                       {"Startup/Toolbar", "1"},
+                                       {"Startup/Quietmode", "1"},
+                                       {"Startup/Overwrite", "0"},
+                                       {"DefFlightType/Flighttype", "1"},
+                                       {"DefRouteType/Routetype", "2"},
+                                       {"Startup/Autogen", "1"},
+                                       {"DefDataSource/DataSource", "1"},
+                                       {"AirpFile/Pathname", "/data/Fsb_apts.txt"},
+                                       {"AirpFile/Filename", "Fsb_apts.txt"},
+                                       {"DefSrceDir/Pathname", "Please select a valid path"},
+                                       {"DefDestDir/Pathname", "Please select a valid path"},
+                                       {"DefMSFSDir/Pathname", "/fs/Flights/MyFlts"}}));
+    EXPECT_EQ(menuChanges, 1);
+    EXPECT_EQ(settings.Startup.Menuoption, 0);
+    EXPECT_EQ(settings.Startup.Quietmode, 1);
+    EXPECT_EQ(settings.Startup.Autogen, 1);
+    EXPECT_EQ(settings.DefRouteType.Routetype, 2);
+    // The bars shown now stay as they are until the next start.
+    EXPECT_EQ(settings.Startup.Statusbar, 1);
+    EXPECT_EQ(settings.Startup.Toolbar, 1);
+    ASSERT_EQ(fake.MessageIds(), std::vector<int>{IDS_SETTINGS_SAVED});
+    EXPECT_EQ(fake.user.shown[0].icon, MessageIcon::Information);
+    EXPECT_EQ(fake.user.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(flags.optionsChanged, 0);
+
+    profile.written.clear();
+    ApplyOptions(controls);
+    EXPECT_TRUE(profile.written.empty());
+    EXPECT_EQ(fake.user.shown.size(), 1u);
+}
+
+TEST_F(PagesFixture, ARadioGroupWithoutSelectionKeepsItsValue)
+{
+    profile.Set("DefRouteType", "Routetype", "5");
+    PageControls controls = Init(SettingsPage::Options);
+    flags.optionsChanged = 1;
+    ApplyOptions(controls);
+    EXPECT_EQ(settings.DefRouteType.Routetype, 5);
+    EXPECT_EQ(profile.Get("DefRouteType", "Routetype"), "5");
+    // The menu bar's box shows what memory holds: nothing to switch.
+    EXPECT_EQ(menuChanges, 0);
+}
+
+TEST_F(PagesFixture, ExportsApplyWritesEverySwitchAndFolderWithoutAMessage)
+{
+    profile.Set("DefDestDir", "Pathname", "/out");
+    PageControls controls = Init(SettingsPage::Exports);
+    picker.answer = FolderChoice::Chosen;
+    picker.chosen = "/fs/plans";
+    const PageCommandResult browsed = Command(SettingsPage::Exports, IDC_EXP_BROWSE_MSFS);
+    EXPECT_TRUE(browsed.changed);
+    EXPECT_EQ(browsed.fieldId, IDC_EXP_MSFS_DIR);
+    EXPECT_EQ(browsed.text, "/fs/plans");
+    EXPECT_EQ(picker.prompts,
+              std::vector<std::string>{"Please select a default flight plan destination folder:"});
+    controls.checked = {IDC_EXP_MSFS, IDC_EXP_SQB};
+
+    ApplyExportsPage(controls, settings, profile, flags);
+
+    EXPECT_EQ(profile.written, (Writes{{"Startup/ACS-GPS", "0"},
+                                       {"Startup/MSFS", "1"},
+                                       {"Startup/NAV", "0"},
+                                       {"Startup/RC99", "0"},
+                                       {"Startup/SQB", "1"},
+                                       {"Startup/SFP", "0"},
+                                       {"DefMSFSDir/Pathname", "/fs/plans"},
+                                       {"DefACSGPSDir/Pathname", "/out"},
+                                       {"DefNAVDir/Pathname", "/out"},
+                                       {"DefRC99Dir/Pathname", "/out"},
+                                       {"DefSQBDir/Pathname", "/out"},
+                                       {"DefSFPDir/Pathname", "/out"}}));
+    EXPECT_EQ(settings.Startup.MSFS, 1);
+    EXPECT_EQ(settings.Startup.SQB, 1);
+    EXPECT_TRUE(fake.user.shown.empty());
+    EXPECT_EQ(flags.exportsChanged, 1);
+    EXPECT_EQ(flags.optionsChanged, 0);
+}
+
+TEST_F(PagesFixture, CommandsMarkTheirPageChangedOnlyWhenSomethingChanged)
+{
+    struct Case {
+        const char* name;
+        SettingsPage page;
+        int id;
+        int notification;
+        FolderChoice picked;
+        bool changed;
+        int fieldId;
+    };
+    constexpr int kEditChanged = 0x300;
+    const Case cases[] = {
+        {"OK reaching the page", SettingsPage::Options, 1, 0, FolderChoice::Chosen, false, 0},
+        {"a check box clicked", SettingsPage::Options, IDC_OPT_OVERWRITE, 0, FolderChoice::Chosen, true, 0},
+        {"a radio button clicked", SettingsPage::Options, IDC_OPT_IFR, 0, FolderChoice::Chosen, true, 0},
+        {"a row's box clicked", SettingsPage::Exports, IDC_EXP_NAV, 0, FolderChoice::Chosen, true, 0},
+        {"text typed in a field", SettingsPage::Options, IDC_OPT_SOURCE_DIR, kEditChanged, FolderChoice::Chosen, false, 0},
+        {"source folder chosen", SettingsPage::Options, IDC_OPT_BROWSE_SOURCE, 0, FolderChoice::Chosen, true, IDC_OPT_SOURCE_DIR},
+        {"destination folder chosen", SettingsPage::Options, IDC_OPT_BROWSE_DEST, 0, FolderChoice::Chosen, true, IDC_OPT_DEST_DIR},
+        {"picker cancelled", SettingsPage::Options, IDC_OPT_BROWSE_SOURCE, 0, FolderChoice::Cancelled, false, 0},
+        {"no file-system folder", SettingsPage::Exports, IDC_EXP_BROWSE_NAV, 0, FolderChoice::NoFolderPath, false, 0},
+        {"a row's folder chosen", SettingsPage::Exports, IDC_EXP_BROWSE_NAV, 0, FolderChoice::Chosen, true, IDC_EXP_NAV_DIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        flags = SettingsPageFlags();
+        settings = AppSettings();
+        picker.answer = c.picked;
+        picker.chosen = "/chosen";
+        const PageCommandResult result = Command(c.page, c.id, c.notification);
+        EXPECT_EQ(result.changed, c.changed);
+        EXPECT_EQ(result.fieldId, c.fieldId);
+        EXPECT_EQ(result.text, c.fieldId != 0 ? "/chosen" : "");
+        const int flag = c.page == SettingsPage::Options ? flags.optionsChanged : flags.exportsChanged;
+        EXPECT_EQ(flag, c.changed ? 1 : 0);
+        // Only a chosen folder changes a setting.
+        const bool chosen = c.fieldId != 0;
+        EXPECT_EQ(settings.DefSrceDir.Pathname == "/chosen", chosen && c.id == IDC_OPT_BROWSE_SOURCE);
+        EXPECT_EQ(settings.DefNAVDir.Pathname == "/chosen", chosen && c.id == IDC_EXP_BROWSE_NAV);
+    }
+}
+
+TEST_F(PagesFixture, TheDataFileIsChosenWithTheFileDialog)
+{
+    settings.AirpFile.Pathname = "/old/Fsb_apts.txt";
+    fake.dialogs.QueueCancel();
+    EXPECT_FALSE(Command(SettingsPage::Options, IDC_OPT_BROWSE_DATA).changed);
+    EXPECT_EQ(settings.AirpFile.Pathname, "/old/Fsb_apts.txt");
+    EXPECT_EQ(flags.optionsChanged, 0);
+
+    fake.dialogs.QueueChoice("/new/World.txt", "World.txt");
+    const PageCommandResult result = Command(SettingsPage::Options, IDC_OPT_BROWSE_DATA);
+    EXPECT_TRUE(result.changed);
+    EXPECT_EQ(result.fieldId, IDC_OPT_DATA_FILE);
+    EXPECT_EQ(result.text, "/new/World.txt");
+    EXPECT_EQ(settings.AirpFile.Filename, "World.txt");
+    EXPECT_EQ(flags.optionsChanged, 1);
+    EXPECT_EQ(fake.dialogs.openRequests.at(0).title, "Open Airport/Runway data file");
+}
+
+TEST(SettingsPagesHelp, EveryControlWithHelpHasItsPagesTopic)
+{
+    const HelpTopic* table = SettingsPagesHelpTable();
+    EXPECT_EQ(HelpTopicOf(table, IDC_OPT_SOURCE_DIR), 0x806B0419u);
+    EXPECT_EQ(HelpTopicOf(table, IDC_OPT_DIRECT_GPS), 0x806B0411u);
+    EXPECT_EQ(HelpTopicOf(table, IDC_EXP_MSFS), 0x806C040Du);
+    EXPECT_EQ(HelpTopicOf(table, IDC_EXP_BROWSE_SQB), 0x806C043Du);
+    EXPECT_EQ(HelpTopicOf(table, IDC_OPT_FLIGHT_GROUP), 0u);  // group boxes have none
+    std::size_t count = 0;
+    while (table[count].controlId != 0) {
+        ++count;
+    }
+    EXPECT_EQ(count, 24u + 18u);
+    EXPECT_EQ(table[count].topic, 0u);
+}
+
+}  // namespace
+}  // namespace rw
