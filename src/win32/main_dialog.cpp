@@ -21,6 +21,7 @@
 #include "win32/batch_window.h"
 #include "win32/controls.h"
 #include "win32/fcf_file.h"
+#include "win32/settings_sheet.h"
 #include "win32/shell.h"
 #include "win32/startup.h"
 
@@ -321,6 +322,9 @@ bool RunCommand(Win32Shell& shell, HWND dialog, int id, int notification, HWND c
     case IDM_RESET_DIALOG:
         ResetDialog(dialog);
         return true;
+    case IDM_SETTINGS:
+        ShowSettingsSheet(shell, dialog, shell.appInstance);
+        return true;
     case IDC_CANCEL:
     case IDM_EXIT:
         SendMessageA(dialog, WM_CLOSE, 0, 0);
@@ -398,6 +402,9 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         switch (wParam) {
         case IDM_RESET_DIALOG:
             ResetDialog(dialog);
+            return TRUE;
+        case IDM_SETTINGS:
+            ShowSettingsSheet(shell, dialog, shell.appInstance);
             return TRUE;
         case IDM_HELP_TOPICS:
             shell.help.ShowHelpContents();

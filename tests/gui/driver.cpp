@@ -39,7 +39,8 @@ bool WaitFor(Condition condition, DWORD timeoutMs = 15000)
         if (GetTickCount() - start > timeoutMs) {
             return false;
         }
-        Sleep(50);
+        // Short: a batch may show a file for only a few milliseconds.
+        Sleep(5);
     }
     return true;
 }
@@ -138,30 +139,34 @@ RECT ClientRectOf(HWND control, HWND dialog)
     return r;
 }
 
-// Checks the children of the main dialog against the template: order,
+// Checks the children of a dialog against its template: order,
 // identifiers, classes, texts, styles and rectangles (in dialog units,
-// scaled by two far-apart controls, so a pixel of rounding is allowed).
-void CheckControls(HWND dialog)
+// scaled by two far-apart controls on each axis, so a pixel of rounding is
+// allowed). The reference controls are given by their places in the table.
+void CheckControls(HWND dialog, const TemplateControl* table, std::size_t expected,
+                   std::size_t xFrom, std::size_t xTo, std::size_t yFrom, std::size_t yTo)
 {
     std::vector<HWND> children;
     for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
         children.push_back(c);
     }
-    const std::size_t expected = sizeof kControls / sizeof kControls[0];
     if (children.size() != expected) {
-        Fail("main dialog has %u children, template has %u", unsigned(children.size()),
+        Fail("dialog has %u children, template has %u", unsigned(children.size()),
              unsigned(expected));
         return;
     }
 
-    const RECT origin = ClientRectOf(GetDlgItem(dialog, IDC_SOURCE_GROUP), dialog);
-    const RECT tree = ClientRectOf(GetDlgItem(dialog, IDC_ROUTE_TREE), dialog);
-    const RECT save = ClientRectOf(GetDlgItem(dialog, IDC_SAVE), dialog);
-    const double sx = double(tree.left - origin.left) / (391 - 7);
-    const double sy = double(save.top - origin.top) / (235 - 3);
+    const RECT a = ClientRectOf(children[xFrom], dialog);
+    const RECT b = ClientRectOf(children[xTo], dialog);
+    const RECT c = ClientRectOf(children[yFrom], dialog);
+    const RECT d = ClientRectOf(children[yTo], dialog);
+    const double sx = double(b.left - a.left) / (table[xTo].x - table[xFrom].x);
+    const double sy = double(d.top - c.top) / (table[yTo].y - table[yFrom].y);
+    const double originX = a.left - table[xFrom].x * sx;
+    const double originY = c.top - table[yFrom].y * sy;
 
     for (std::size_t i = 0; i < expected; ++i) {
-        const TemplateControl& t = kControls[i];
+        const TemplateControl& t = table[i];
         const HWND c = children[i];
         const int id = GetDlgCtrlID(c);
         if (id != (t.id & 0xFFFF) && !(t.id == IDC_STATIC && (id == -1 || id == 0xFFFF))) {
@@ -175,7 +180,7 @@ void CheckControls(HWND dialog)
         // was told to open; neither keeps the template text.
         const bool keepsText = std::strcmp(t.className, "ComboBox") != 0 &&
                                std::strcmp(t.className, "SysAnimate32") != 0;
-        if (keepsText && TextOf(c) != t.text) {
+        if (keepsText && t.text != nullptr && TextOf(c) != t.text) {
             Fail("control %d: text \"%s\", expected \"%s\"", t.id, TextOf(c).c_str(), t.text);
         }
         const LONG style = GetWindowLongA(c, GWL_STYLE);
@@ -207,8 +212,8 @@ void CheckControls(HWND dialog)
         const auto roughly = [](double got, double want) {
             return std::fabs(got - want) <= 2.0 + 0.01 * std::fabs(want);
         };
-        const double left = origin.left + (t.x - 7) * sx;
-        const double top = origin.top + (t.y - 3) * sy;
+        const double left = originX + t.x * sx;
+        const double top = originY + t.y * sy;
         bool placed = roughly(r.left, left) && roughly(r.top, top) && roughly(r.right - r.left, t.w * sx);
         // A drop-down list's height is its edit part, not the template's list height.
         if (t.h != 0) {
@@ -284,7 +289,8 @@ int CheckMain()
     if (!(GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_CONTEXTHELP)) {
         Fail("main dialog lacks the context-help style");
     }
-    CheckControls(dialog);
+    // Scaled by the source group (first), the route tree and the Save button.
+    CheckControls(dialog, kControls, std::size(kControls), 39, 37, 39, 0);
     if (!InNormalView(dialog)) {
         Fail("the program does not start in the normal view: the route tree shows");
     }
@@ -859,6 +865,400 @@ int CheckOpen()
     return 0;
 }
 
+// The settings sheet's pages as their templates place them. Display fields
+// are read-only; their texts are checked on their own.
+constexpr LONG kRadio = BS_AUTORADIOBUTTON | WS_VISIBLE;
+constexpr LONG kCheck = BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE;
+constexpr LONG kField = WS_BORDER | ES_AUTOHSCROLL | ES_READONLY | WS_VISIBLE;
+constexpr LONG kBrowse = BS_ICON | WS_VISIBLE;
+constexpr LONG kGroup = BS_GROUPBOX | WS_VISIBLE;
+const TemplateControl kOptionsPage[] = {
+    {IDC_OPT_FLIGHT_GROUP, "Button", "Flight Type", 7, 7, 131, 37, kGroup},
+    {IDC_OPT_VFR, "Button", "VFR", 16, 19, 113, 8, kRadio | WS_GROUP | WS_TABSTOP},
+    {IDC_OPT_IFR, "Button", "IFR", 16, 30, 113, 8, kRadio},
+    {IDC_OPT_DATA_SOURCE_GROUP, "Button", "Airport/Runway Source", 141, 7, 151, 37, kGroup},
+    {IDC_OPT_FLITESTAR_DATA, "Button", "Use FliteStar/FliteMap data source", 147, 19, 135, 8, kRadio | WS_GROUP},
+    {IDC_OPT_MSFS_DATA, "Button", "Use MS FS 2000/2002 data source", 147, 31, 135, 8, kRadio},
+    {IDC_OPT_ROUTE_GROUP, "Button", "Route Type", 7, 46, 131, 60, kGroup},
+    {IDC_OPT_VOR_TO_VOR, "Button", "VOR to VOR (VOR/NDB/Airport)", 16, 54, 117, 14, kRadio | WS_GROUP},
+    {IDC_OPT_LOW_AIRWAYS, "Button", "Low Altitude Airways", 16, 65, 117, 14, kRadio},
+    {IDC_OPT_HIGH_AIRWAYS, "Button", "High Altitude Airways", 16, 77, 117, 14, kRadio},
+    {IDC_OPT_DIRECT_GPS, "Button", "Direct GPS (GPS/Direct)", 16, 90, 117, 14, kRadio},
+    {IDC_OPT_AUTOGEN_GROUP, "Button", "Autogen Flight plan names", 141, 46, 151, 60, kGroup},
+    {IDC_OPT_NAME_BY_SOURCE, "Button", "Use FliteStar Flight plan name", 147, 57, 135, 10, kRadio | WS_GROUP},
+    {IDC_OPT_NAME_BY_ICAO, "Button", "Use ICAO Code (LSZH-LSGA)", 147, 69, 135, 10, kRadio},
+    {IDC_OPT_NAME_BY_AIRPORT, "Button", "Use Airport name (Zurich to Geneva)", 147, 81, 135, 10, kRadio},
+    {IDC_OPT_NAME_BY_USER, "Button", "None (Let user choose)", 147, 93, 135, 10, kRadio},
+    {IDC_OPT_STARTUP_GROUP, "Button", "Menu / Startup Options", 7, 108, 285, 45, kGroup},
+    {IDC_OPT_MENU_BAR, "Button", "Display Menubar on Startup", 17, 119, 116, 8, kCheck},
+    {IDC_OPT_SHORTCUT_MENU, "Button", "Display Mouse Shortcut Menu", 17, 129, 116, 8, kCheck},
+    {IDC_OPT_QUIET_MODE, "Button", "Enable Quiet Mode", 17, 139, 116, 8, kCheck},
+    {IDC_OPT_STATUS_BAR, "Button", "Show Statusbar on Startup", 147, 119, 116, 8, kCheck},
+    {IDC_OPT_TOOLBAR, "Button", "Show Toolbar on Startup", 147, 130, 116, 8, kCheck},
+    {IDC_OPT_OVERWRITE, "Button", "Overwrite existing Flight plans", 147, 141, 116, 8, kCheck},
+    {IDC_OPT_DATA_FILE, "Edit", nullptr, 10, 169, 262, 13, kField},
+    {IDC_OPT_BROWSE_DATA, "Button", "...", 273, 169, 16, 13, kBrowse},
+    {IDC_OPT_SOURCE_DIR, "Edit", nullptr, 10, 200, 262, 13, kField},
+    {IDC_OPT_BROWSE_SOURCE, "Button", "...", 273, 200, 16, 13, kBrowse},
+    {IDC_OPT_DEST_DIR, "Edit", nullptr, 10, 230, 262, 13, kField},
+    {IDC_OPT_BROWSE_DEST, "Button", "...", 273, 230, 16, 13, kBrowse},
+    {IDC_OPT_DATA_GROUP, "Button", "Airport/Runway Data file", 7, 158, 285, 29, kGroup},
+    {IDC_OPT_SOURCE_DIR_GROUP, "Button", "Default Flightplan-Source-Directory", 7, 189, 285, 29, kGroup},
+    {IDC_OPT_DEST_DIR_GROUP, "Button", "Default Flightplan-Destination-Directory", 7, 219, 285, 29, kGroup},
+};
+const TemplateControl kExportsPage[] = {
+    {IDC_EXP_GROUP, "Button", "Create Flight plans for", 3, 4, 285, 135, kGroup},
+    {IDC_STATIC, "Button", "", 7, 12, 278, 24, kGroup},
+    {IDC_EXP_MSFS, "Button", "MS Flight Simulator 2K", 10, 21, 90, 10, kCheck},
+    {IDC_EXP_MSFS_DIR, "Edit", nullptr, 102, 19, 160, 12, kField},
+    {IDC_EXP_BROWSE_MSFS, "Button", "...", 263, 19, 18, 12, kBrowse},
+    {IDC_STATIC, "Button", "", 7, 31, 278, 24, kGroup},
+    {IDC_EXP_ACSGPS, "Button", "ACS-GPS", 10, 40, 90, 10, kCheck},
+    {IDC_EXP_ACSGPS_DIR, "Edit", nullptr, 102, 39, 160, 12, kField},
+    {IDC_EXP_BROWSE_ACSGPS, "Button", "...", 263, 39, 18, 12, kBrowse},
+    {IDC_STATIC, "Button", "", 7, 50, 278, 24, kGroup},
+    {IDC_EXP_SFP, "Button", "Super Flight Planner", 10, 58, 90, 10, kCheck},
+    {IDC_EXP_SFP_DIR, "Edit", nullptr, 102, 57, 160, 12, kField},
+    {IDC_EXP_BROWSE_SFP, "Button", "...", 263, 57, 18, 12, kBrowse},
+    {IDC_STATIC, "Button", "", 7, 69, 278, 24, kGroup},
+    {IDC_EXP_RC, "Button", "Radar Contact", 10, 77, 90, 10, kCheck},
+    {IDC_EXP_RC_DIR, "Edit", nullptr, 102, 77, 160, 12, kField},
+    {IDC_EXP_BROWSE_RC, "Button", "...", 263, 77, 18, 12, kBrowse},
+    {IDC_STATIC, "Button", "", 7, 88, 278, 24, kGroup},
+    {IDC_EXP_SQB, "Button", "Squawk Box", 10, 96, 90, 10, kCheck},
+    {IDC_EXP_SQB_DIR, "Edit", nullptr, 102, 95, 160, 12, kField},
+    {IDC_EXP_BROWSE_SQB, "Button", "...", 263, 95, 18, 12, kBrowse},
+    {IDC_STATIC, "Button", "", 7, 107, 278, 24, kGroup},
+    {IDC_EXP_NAV, "Button", "Nav 3.x", 10, 116, 90, 10, kCheck},
+    {IDC_EXP_NAV_DIR, "Edit", nullptr, 102, 115, 160, 12, kField},
+    {IDC_EXP_BROWSE_NAV, "Button", "...", 263, 115, 18, 12, kBrowse},
+};
+
+constexpr const char* kSheetCaption = "Routewright - Settings";
+constexpr int kSheetTabs = 0x3020;   // the sheet's tab control
+constexpr int kApplyButton = 0x3021;
+constexpr int kSheetHelpButton = 9;
+
+// Memory in the program's process, for messages that carry a pointer.
+class RemoteMemory {
+public:
+    RemoteMemory(HWND window, std::size_t size)
+    {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                               processId);
+        if (process_ != nullptr) {
+            address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        }
+    }
+    ~RemoteMemory()
+    {
+        if (address_ != nullptr) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+        if (process_ != nullptr) CloseHandle(process_);
+    }
+    RemoteMemory(const RemoteMemory&) = delete;
+    RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+    char* Address(std::size_t offset = 0) const { return static_cast<char*>(address_) + offset; }
+    bool Write(std::size_t offset, const void* data, std::size_t size) const
+    {
+        return address_ != nullptr && WriteProcessMemory(process_, Address(offset), data, size, nullptr);
+    }
+    bool Read(std::size_t offset, void* data, std::size_t size) const
+    {
+        return address_ != nullptr && ReadProcessMemory(process_, Address(offset), data, size, nullptr);
+    }
+
+private:
+    HANDLE process_ = nullptr;
+    void* address_ = nullptr;
+};
+
+HWND FindSheet() { return FindDialog(kSheetCaption); }
+
+HWND CurrentPage(HWND sheet)
+{
+    return reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+// The title of the sheet's tab index, read in the program's own memory.
+std::string TabTitle(HWND sheet, int index)
+{
+    const HWND tabs = GetDlgItem(sheet, kSheetTabs);
+    RemoteMemory memory(sheet, sizeof(TCITEMA) + 128);
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = memory.Address(sizeof item);
+    item.cchTextMax = 127;
+    char title[128] = {};
+    if (!memory.Write(0, &item, sizeof item) ||
+        !SendMessageA(tabs, TCM_GETITEMA, index, reinterpret_cast<LPARAM>(memory.Address())) ||
+        !memory.Read(sizeof item, title, sizeof title - 1)) {
+        return "";
+    }
+    return title;
+}
+
+// Shows the page of the open sheet (0 Options, 1 Exports) and checks it
+// against its template, the tab titles and the browse buttons' pictures.
+int CheckPage(const std::string& which, const std::string& pictures)
+{
+    const HWND sheet = FindSheet();
+    if (sheet == nullptr) {
+        Fail("no window \"%s\"", kSheetCaption);
+        return 1;
+    }
+    if (TabTitle(sheet, 0) != "Options" || TabTitle(sheet, 1) != "Exports") {
+        Fail("tabs \"%s\" and \"%s\", expected \"Options\" and \"Exports\"", TabTitle(sheet, 0).c_str(),
+             TabTitle(sheet, 1).c_str());
+    }
+    if (!(GetWindowLongA(sheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP)) {
+        Fail("the settings sheet lacks the title bar's help button");
+    }
+    for (const int id : {IDOK, IDCANCEL, kApplyButton, kSheetHelpButton}) {
+        const HWND button = GetDlgItem(sheet, id);
+        if (button == nullptr || !IsWindowVisible(button)) {
+            Fail("the settings sheet lacks its button %d", id);
+        }
+    }
+    const bool options = which == "options";
+    SendMessageA(sheet, PSM_SETCURSEL, options ? 0 : 1, 0);
+    const HWND page = CurrentPage(sheet);
+    if (page == nullptr) {
+        Fail("no page shows");
+        return 1;
+    }
+    if (options) {
+        // Scaled by the first group box, the data file's browse button and
+        // the destination folder's group box.
+        CheckControls(page, kOptionsPage, std::size(kOptionsPage), 0, 24, 0, 31);
+    } else {
+        CheckControls(page, kExportsPage, std::size(kExportsPage), 0, 4, 0, 24);
+    }
+    const bool wanted = pictures == "pictures";
+    const TemplateControl* table = options ? kOptionsPage : kExportsPage;
+    const std::size_t count = options ? std::size(kOptionsPage) : std::size(kExportsPage);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (table[i].style != kBrowse) {
+            continue;
+        }
+        const bool has = SendDlgItemMessageA(page, table[i].id, BM_GETIMAGE, IMAGE_ICON, 0) != 0;
+        if (has != wanted) {
+            Fail("browse button %d %s a picture", table[i].id, has ? "has" : "lacks");
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+// Clicks a control of the page on show.
+int PageClick(int id)
+{
+    const HWND sheet = FindSheet();
+    const HWND page = sheet ? CurrentPage(sheet) : nullptr;
+    const HWND control = page ? GetDlgItem(page, id) : nullptr;
+    if (control == nullptr) {
+        Fail("no control %d on the settings page on show", id);
+        return 1;
+    }
+    PostMessageA(control, BM_CLICK, 0, 0);
+    return 0;
+}
+
+// A control of the page on show reads text, or is ticked ("checked") or not.
+int CheckPageControl(int id, const std::string& expected)
+{
+    const HWND sheet = FindSheet();
+    const HWND page = sheet ? CurrentPage(sheet) : nullptr;
+    const HWND control = page ? GetDlgItem(page, id) : nullptr;
+    if (control == nullptr) {
+        Fail("no control %d on the settings page on show", id);
+        return 1;
+    }
+    if (expected == "checked" || expected == "unchecked") {
+        const bool checked = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        if (checked != (expected == "checked")) {
+            Fail("control %d is %s", id, checked ? "checked" : "unchecked");
+        }
+    } else if (!WaitFor([&] { return TextOf(control) == expected; }, 5000)) {
+        Fail("control %d reads \"%s\", expected \"%s\"", id, TextOf(control).c_str(), expected.c_str());
+    }
+    return failures ? 1 : 0;
+}
+
+// Presses a button of the sheet: ok, cancel, apply or help.
+int SheetButton(const std::string& name)
+{
+    const HWND sheet = FindSheet();
+    const int id = name == "ok" ? IDOK : name == "cancel" ? IDCANCEL : name == "apply" ? kApplyButton
+                                                                                     : kSheetHelpButton;
+    const HWND button = sheet ? GetDlgItem(sheet, id) : nullptr;
+    if (button == nullptr) {
+        Fail("no %s button on the settings sheet", name.c_str());
+        return 1;
+    }
+    if (!IsWindowEnabled(button) && name != "apply") {
+        Fail("the %s button is disabled", name.c_str());
+    }
+    PostMessageA(button, BM_CLICK, 0, 0);
+    if (name == "ok" || name == "cancel") {
+        if (!WaitFor([&] { return !IsWindow(sheet); })) {
+            Fail("the settings sheet stayed after %s", name.c_str());
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+// The Apply button is enabled or not.
+int CheckApply(const std::string& expected)
+{
+    const HWND sheet = FindSheet();
+    const HWND button = sheet ? GetDlgItem(sheet, kApplyButton) : nullptr;
+    bool enabled = false;
+    WaitFor([&] { return (enabled = button != nullptr && IsWindowEnabled(button)) == (expected == "enabled"); },
+            5000);
+    if (enabled != (expected == "enabled")) {
+        Fail("Apply is %s", enabled ? "enabled" : "disabled");
+    }
+    return failures ? 1 : 0;
+}
+
+// The shell's folder picker: a dialog with a folder tree.
+HWND FindFolderPicker()
+{
+    HWND found = nullptr;
+    WaitFor([&] {
+        for (HWND w = FindWindowA("#32770", nullptr); w != nullptr;
+             w = FindWindowExA(nullptr, w, "#32770", nullptr)) {
+            if (IsWindowVisible(w) && FindWindowExA(w, nullptr, "SysTreeView32", nullptr) != nullptr) {
+                found = w;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+// The text of a tree item, read in the program's own memory.
+std::string TreeItemText(HWND tree, LPARAM item)
+{
+    RemoteMemory memory(tree, sizeof(TVITEMA) + MAX_PATH);
+    TVITEMA request = {};
+    request.mask = TVIF_TEXT;
+    request.hItem = reinterpret_cast<HTREEITEM>(item);
+    request.pszText = memory.Address(sizeof request);
+    request.cchTextMax = MAX_PATH - 1;
+    char text[MAX_PATH] = {};
+    if (!memory.Write(0, &request, sizeof request) ||
+        !SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(memory.Address())) ||
+        !memory.Read(sizeof request, text, sizeof text - 1)) {
+        return "";
+    }
+    return text;
+}
+
+// The child of item, opened as a user opens it, whose text fits.
+template <typename Fits>
+LPARAM FindChild(HWND tree, LPARAM item, Fits fits)
+{
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, item);
+    for (LPARAM child = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, item); child != 0;
+         child = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, child)) {
+        if (fits(TreeItemText(tree, child))) {
+            return child;
+        }
+    }
+    return 0;
+}
+
+// Chooses a folder in the folder picker as a user does, opening its tree
+// down to the folder, and confirms it; prints the picker's prompt. The path
+// is a drive and its folders ("Z:\plans\in").
+int PickFolder(const std::string& path)
+{
+    const HWND picker = FindFolderPicker();
+    if (picker == nullptr) {
+        Fail("no folder picker");
+        return 1;
+    }
+    std::string prompt;
+    for (HWND c = GetWindow(picker, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (ClassOf(c) == "Static" && TextOf(c).find("Please select") == 0) {
+            prompt = TextOf(c);
+        }
+    }
+    std::printf("%s\n", prompt.c_str());
+
+    const HWND tree = FindWindowExA(picker, nullptr, "SysTreeView32", nullptr);
+    const auto same = [](const std::string& a, const std::string& b) { return _stricmp(a.c_str(), b.c_str()) == 0; };
+    // The drive sits one level below the desktop, under the computer.
+    const std::string drive = "(" + path.substr(0, 2) + ")";
+    const LPARAM desktop = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    LPARAM item = 0;
+    FindChild(tree, desktop, [&](const std::string&) { return false; });
+    for (LPARAM top = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, desktop); top != 0 && item == 0;
+         top = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, top)) {
+        item = FindChild(tree, top, [&](const std::string& text) { return text.find(drive) != std::string::npos; });
+    }
+    for (std::size_t at = 3; item != 0 && at < path.size();) {
+        std::size_t end = path.find('\\', at);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        const std::string name = path.substr(at, end - at);
+        item = FindChild(tree, item, [&](const std::string& text) { return same(text, name); });
+        at = end + 1;
+    }
+    if (item == 0) {
+        Fail("the folder picker does not offer %s", path.c_str());
+        return 1;
+    }
+    SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, item);
+    PostMessageA(picker, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(picker, IDOK)));
+    if (!WaitFor([&] { return !IsWindow(picker); })) {
+        Fail("the folder picker stayed open");
+        return 1;
+    }
+    return 0;
+}
+
+// The main window has its menu bar or not.
+int CheckMenuBar(const std::string& expected)
+{
+    const HWND dialog = FindMain();
+    const bool wanted = expected == "shown";
+    if (!WaitFor([&] { return (dialog && GetMenu(dialog) != nullptr) == wanted; }, 5000)) {
+        Fail("the menu bar is %s", wanted ? "missing" : "still there");
+    }
+    return failures ? 1 : 0;
+}
+
+// No message box of the program shows once it has worked off its input.
+int CheckNoMessage()
+{
+    Settle();
+    if (MessageBoxShows()) {
+        const HWND box = FindDialog("Routewright");
+        Fail("a message shows: \"%s\"", box ? TextOf(GetDlgItem(box, 0xFFFF)).c_str() : "");
+        return 1;
+    }
+    return 0;
+}
+
+// Sends a command as the menu does.
+int MenuCommand(int id)
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr) {
+        Fail("no main window");
+        return 1;
+    }
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    return 0;
+}
+
 // One command with its arguments (argv[1] onwards).
 int RunCommand(int argc, char** argv)
 {
@@ -887,6 +1287,15 @@ int RunCommand(int argc, char** argv)
     if (command == "check-open") return CheckOpen();
     if (command == "settle") return Settle();
     if (command == "watch-batch") return WatchBatch();
+    if (command == "menu" && argc > 2) return MenuCommand(std::atoi(argv[2]));
+    if (command == "check-page" && argc > 3) return CheckPage(argv[2], argv[3]);
+    if (command == "page-click" && argc > 2) return PageClick(std::atoi(argv[2]));
+    if (command == "check-page-control" && argc > 3) return CheckPageControl(std::atoi(argv[2]), argv[3]);
+    if (command == "sheet-button" && argc > 2) return SheetButton(argv[2]);
+    if (command == "check-apply" && argc > 2) return CheckApply(argv[2]);
+    if (command == "pick-folder" && argc > 2) return PickFolder(argv[2]);
+    if (command == "check-menu-bar" && argc > 2) return CheckMenuBar(argv[2]);
+    if (command == "check-no-message") return CheckNoMessage();
     if (command == "drop" && argc > 2) return DropFiles(std::vector<std::string>(argv + 2, argv + argc));
     std::fprintf(stderr,
                  "usage: rwdriver check-main | check-extend extended|normal | check-strings EXE | minimize |\n"
@@ -895,7 +1304,11 @@ int RunCommand(int argc, char** argv)
                  "                click ID | wait-class CLASS | wait-window | wait-gone |\n"
                  "                file-dialog TITLE PATH [TYPE] | answer ok|yes|no|cancel [TEXT] |\n"
                  "                wait-tabs N | check-list ID ENTRIES SELECTED | select-list ID INDEX |\n"
-                 "                tab INDEX | check-open | settle | watch-batch | drop PATH...\n"
+                 "                tab INDEX | check-open | settle | watch-batch | drop PATH... |\n"
+                 "                menu ID | check-page options|exports pictures|plain | page-click ID |\n"
+                 "                check-page-control ID TEXT|checked|unchecked |\n"
+                 "                sheet-button ok|cancel|apply|help | check-apply enabled|disabled |\n"
+                 "                pick-folder PATH | check-menu-bar shown|hidden | check-no-message\n"
                  "Commands joined by a \"+\" argument run one after the other in one run, with\n"
                  "no time lost to starting the driver again in between.\n");
     return 2;

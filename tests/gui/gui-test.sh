@@ -72,6 +72,23 @@ screenshot() { bash "$here/wine-session.sh" screenshot "$session" "$outdir/$1"; 
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
+# The value of a key of the configuration file $config, "" when absent;
+# names are matched without regard to case, as the system does.
+ini_value() {
+  tr -d '\r' <"$config" | awk -v s="[$1]" -v k="$2" '
+    /^\[/ { on = (tolower($0) == tolower(s)); next }
+    on { i = index($0, "="); if (i && tolower(substr($0, 1, i - 1)) == tolower(k)) { print substr($0, i + 1); exit } }'
+}
+expect_ini() {
+  local got
+  got=$(ini_value "$1" "$2")
+  if [ "$got" != "$3" ]; then
+    echo "FAIL: [$1] $2 is \"$got\", expected \"$3\" in:" >&2
+    cat "$config" >&2
+    exit 1
+  fi
+}
+
 case $scenario in
   startup)
     start_app
@@ -136,6 +153,114 @@ case $scenario in
         exit 1
       fi
     done
+    ;;
+  settings-sheet)
+    # A new user, without a configuration file, sets up the bulk save from
+    # the settings sheet alone: two formats ticked, their folders chosen in
+    # the real folder picker; Save then writes both plans.
+    work=$outdir/settings-sheet
+    rm -rf "$work"
+    mkdir -p "$work/msfs" "$work/sqb" "$work/plans"
+    cp "$here/../../samples/zurich-geneva.txt" "$work/plans/"
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    rm -f "$config"
+    start_app
+    # Ctrl+D opens the sheet on its first page.
+    driver ctrl d
+    driver check-page options pictures
+    driver check-page-control 1058 "$(windows_path "$(dirname "$exe")")\\Fsb_apts.txt" + \
+      check-page-control 1049 'Please select a valid path' + \
+      check-page-control 1050 'Please select a valid path' + \
+      check-page-control 1035 checked + check-page-control 1038 checked + \
+      check-page-control 1055 checked + check-page-control 1065 checked + \
+      check-page-control 1053 checked + check-page-control 1108 unchecked + \
+      check-apply disabled
+    screenshot settings-options.png
+    driver sheet-button cancel
+    # The menu's Settings, then the Exports page.
+    driver menu 40009
+    driver check-page exports pictures
+    driver check-page-control 1075 'Please select a valid path' + \
+      check-page-control 1037 unchecked
+    screenshot settings-exports.png
+    driver page-click 1037 + page-click 1073 + check-apply enabled
+    prompt=$(driver page-click 1081 + pick-folder "$(windows_path "$work/msfs")" | tr -d '\r')
+    if [ "$prompt" != 'Please select a default flight plan destination folder:' ]; then
+      echo "FAIL: the folder picker asks \"$prompt\"" >&2
+      exit 1
+    fi
+    driver check-page-control 1075 "$(windows_path "$work/msfs")"
+    driver page-click 1085 + pick-folder "$(windows_path "$work/sqb")" >/dev/null
+    driver check-page-control 1079 "$(windows_path "$work/sqb")"
+    driver sheet-button ok + check-no-message
+    for key in MSFS SQB; do expect_ini Startup "$key" 1; done
+    for key in ACS-GPS NAV RC99 SFP; do expect_ini Startup "$key" 0; done
+    expect_ini DefMSFSDir Pathname "$(windows_path "$work/msfs")"
+    expect_ini DefSQBDir Pathname "$(windows_path "$work/sqb")"
+    for section in DefACSGPSDir DefNAVDir DefRC99Dir DefSFPDir; do
+      expect_ini "$section" Pathname 'Please select a valid path'
+    done
+    # The Options page was not changed: none of its keys is written.
+    expect_ini Startup Quietmode ''
+    driver click 1011
+    driver file-dialog 'Open Flight plan file' "$(windows_path "$here/../../samples/swiss-tour.txt")"
+    driver wait-tabs 5
+    driver click 1030
+    driver answer ok 'MS Flight Simulator Flight-Plan swiss-tour.pln successfully created!'
+    driver answer ok 'SquawkBox Flight-Plan swiss-tour.sbp successfully created!'
+    cmp "$here/../data/gui/swiss-tour.pln" "$work/msfs/swiss-tour.pln"
+    [ -s "$work/sqb/swiss-tour.sbp" ] || { echo "FAIL: no SquawkBox plan" >&2; exit 1; }
+    # Options: without "Display Menubar on Startup" Apply removes the menu
+    # bar at once and tells of the restart once; Apply again tells nothing.
+    driver ctrl d
+    driver page-click 1053 + check-apply enabled + sheet-button apply
+    driver answer ok 'The Default settings have successfully been saved!'
+    driver check-menu-bar hidden + sheet-button apply + check-no-message
+    expect_ini Startup Menuoption 0
+    expect_ini Startup Toolbar 1
+    expect_ini DefSrceDir Pathname 'Please select a valid path'
+    # The sheet's Help button opens the help.
+    driver sheet-button help
+    title=$(driver wait-class "HH Parent" | tr -d '\r')
+    [ "$title" = "Routewright Help" ] || { echo "FAIL: the help viewer is titled \"$title\"" >&2; exit 1; }
+    # A source folder chosen and the sheet cancelled: the open dialog starts
+    # there, and the file keeps the old folder.
+    driver page-click 1051 + pick-folder "$(windows_path "$work/plans")" >/dev/null
+    driver check-page-control 1049 "$(windows_path "$work/plans")"
+    driver sheet-button cancel
+    expect_ini DefSrceDir Pathname 'Please select a valid path'
+    driver click 1011
+    driver file-dialog 'Open Flight plan file' 'zurich-geneva.txt'
+    driver check-field 1010 "$(windows_path "$work/plans")\\zurich-geneva.txt"
+    # Ctrl+E still works without the menu bar.
+    driver ctrl e
+    driver answer no 'Flight-Plan zurich-geneva.pln not saved yet!'
+    code=0
+    wait_exit "$app_pid" || code=$?
+    app_pid=
+    [ "$code" -eq 0 ] || { echo "FAIL: exit code $code" >&2; exit 1; }
+    ;;
+  settings-plain)
+    # Without pictures the browse buttons get none; a stored route type out
+    # of range selects no button and is kept by an Apply.
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[Startup]' 'EnhancedUI=0' '[DefRouteType]' 'Routetype=5' >"$config"
+    start_app
+    driver ctrl d
+    driver check-page options plain
+    driver check-page-control 1038 unchecked + check-page-control 1039 unchecked + \
+      check-page-control 1040 unchecked + check-page-control 1041 unchecked
+    driver page-click 1109 + sheet-button apply
+    driver answer ok 'The Default settings have successfully been saved!'
+    driver sheet-button ok + check-no-message
+    expect_ini DefRouteType Routetype 5
+    expect_ini Startup Overwrite 1
+    driver menu 40009
+    driver check-page exports plain
+    driver sheet-button cancel
+    close_app
     ;;
   profile-differential)
     # The system's private-profile services give the answers and the file
