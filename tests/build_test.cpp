@@ -467,3 +467,26 @@ TEST_F(UnsavedRoute, OpenStopsAfterYesWhenTheSaveFailed)
 
 }  // namespace
 }  // namespace rw
+
+namespace rw {
+namespace {
+
+TEST(PrintCommandTest, PrintsABuiltRouteAndBuildsFirstOtherwise)
+{
+    test::FakeContext fake;
+    int printed = 0;
+    PrintCommand(fake.context, [&] { ++printed; });
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(fake.MessageIds(), std::vector<int>{IDS_NOT_BUILT});
+    EXPECT_EQ(fake.user.shown.at(0).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(fake.window.posted, std::vector<int>{IDC_BUILD});
+
+    fake.state.route.RouteBuilt = 1;
+    PrintCommand(fake.context, [&] { ++printed; });
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(fake.user.shown.size(), 1u);
+    EXPECT_EQ(fake.window.posted.size(), 1u);
+}
+
+}  // namespace
+}  // namespace rw

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/help_viewer.h"
+
 namespace rw {
 namespace {
 
@@ -110,6 +112,14 @@ TEST(RouteDetails, PagesAndTheirOrder)
         EXPECT_EQ(PageOrder(c.pages, c.copies, c.collate), c.order)
             << c.pages << " pages, " << c.copies << " copies, collate " << c.collate;
     }
+}
+
+TEST(RouteDetails, TheListHasItsHelpTopic)
+{
+    const HelpTopic* table = RouteDetailsHelpTable();
+    EXPECT_EQ(table[0].controlId, 1032u);
+    EXPECT_EQ(table[0].topic, 0xFFFF0408u);
+    EXPECT_EQ(table[1].controlId, 0u);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@
 #define IDC_STATUS_BAR          106
 #define IDC_TOOLBAR             118
 
+/* Route details dialog and the printing's abort window, named by text */
+#define IDC_DETAILS_LIST        1032
+#define IDC_PRINT_DOCUMENT      1000
+
 /* Batch progress window */
 #define IDD_PROGRESS            142
 #define IDC_PROGRESS_FILE       1116

@@ -2,6 +2,7 @@
 #include "route/route_details.h"
 
 #include "common/texts.h"
+#include "resources/resource.h"
 
 namespace rw {
 
@@ -102,6 +103,12 @@ int PageCount(int points, int linesPerPage)
 {
     // A page too small for one line prints nothing rather than dividing by 0.
     return linesPerPage > 0 ? (points + linesPerPage - 1) / linesPerPage : 0;
+}
+
+const HelpTopic* RouteDetailsHelpTable()
+{
+    static const HelpTopic table[] = {{IDC_DETAILS_LIST, 0xFFFF0408u}, {0, 0}};
+    return table;
 }
 
 std::vector<int> PageOrder(int pages, int copies, bool collate)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/help_viewer.h"
 #include "route/route_store.h"
 
 namespace rw {
@@ -48,5 +49,8 @@ int PageCount(int points, int linesPerPage);
 // The pages to print, in order: with collate every copy of the whole route
 // after the other, without it each page as many times as copies.
 std::vector<int> PageOrder(int pages, int copies, bool collate);
+
+// The details list's one control with help, ended by a pair of zeros.
+const HelpTopic* RouteDetailsHelpTable();
 
 }  // namespace rw

@@ -55,6 +55,16 @@ std::intptr_t SaveCommand(Context& context)
     return SaveBulk(context) ? 1 : 0;
 }
 
+void PrintCommand(Context& context, const std::function<void()>& print)
+{
+    if (context.state.route.RouteBuilt) {
+        print();
+        return;
+    }
+    context.user.ShowMessage(IDS_NOT_BUILT, "", MessageIcon::Exclamation, MessageButtons::Ok);
+    context.window.PostCommand(IDC_BUILD);
+}
+
 void SelectLeg(Context& context, int tabIndex)
 {
     RouteStore& route = context.state.route;

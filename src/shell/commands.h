@@ -33,6 +33,10 @@ bool BuildCommand(Context& context, RouteViews& views);
 // on was written, else 0 (also when none is switched on).
 std::intptr_t SaveCommand(Context& context);
 
+// Print: the route prints when it is built; without one, message 40019
+// and a posted Build, after which the user prints again.
+void PrintCommand(Context& context, const std::function<void()>& print);
+
 // Another leg tab chosen: it becomes the current leg and is shown.
 void SelectLeg(Context& context, int tabIndex);
 

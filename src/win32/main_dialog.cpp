@@ -21,6 +21,7 @@
 #include "win32/batch_window.h"
 #include "win32/controls.h"
 #include "win32/fcf_file.h"
+#include "win32/route_details_box.h"
 #include "win32/settings_sheet.h"
 #include "win32/shell.h"
 #include "win32/startup.h"
@@ -324,6 +325,12 @@ bool RunCommand(Win32Shell& shell, HWND dialog, int id, int notification, HWND c
         return true;
     case IDM_SETTINGS:
         ShowSettingsSheet(shell, dialog, shell.appInstance);
+        return true;
+    case IDC_DETAILS:
+        ShowRouteDetails(shell, dialog);
+        return true;
+    case IDM_PRINT:
+        PrintCommand(shell.context, [&shell, dialog] { PrintRouteDetails(shell, dialog); });
         return true;
     case IDC_CANCEL:
     case IDM_EXIT:

@@ -775,27 +775,9 @@ int WatchBatch()
     return 0;
 }
 
-// Drops files on the main window from inside the program's process:
-// rwdrop.dll, beside this driver, is loaded there and reads the paths from
-// rwdrop.txt beside it.
-int DropFiles(const std::vector<std::string>& paths)
+// Loads a DLL into the program's process, where its start-up does its work.
+int LoadIntoProgram(const std::string& dll)
 {
-    char self[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, self, sizeof self);
-    std::string folder(self);
-    folder.resize(folder.find_last_of('\\') + 1);
-    {
-        FILE* list = std::fopen((folder + "rwdrop.txt").c_str(), "wb");
-        if (list == nullptr) {
-            Fail("cannot write the list of dropped files");
-            return 1;
-        }
-        for (const std::string& p : paths) {
-            std::fprintf(list, "%s\n", p.c_str());
-        }
-        std::fclose(list);
-    }
-    const std::string dll = folder + "rwdrop.dll";
     const HWND dialog = FindMain();
     DWORD processId = 0;
     GetWindowThreadProcessId(dialog, &processId);
@@ -832,6 +814,41 @@ int DropFiles(const std::vector<std::string>& paths)
         return 1;
     }
     return 0;
+}
+
+// The folder of this driver, with a backslash.
+std::string DriverFolder()
+{
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, sizeof self);
+    std::string folder(self);
+    folder.resize(folder.find_last_of('\\') + 1);
+    return folder;
+}
+
+// Makes the program press Abbrechen in the printing's abort window as soon
+// as the window is made: rwcancel.dll, loaded into the program, watches the
+// window's creation on the program's own thread.
+int CancelNextPrint() { return LoadIntoProgram(DriverFolder() + "rwcancel.dll"); }
+
+// Drops files on the main window from inside the program's process:
+// rwdrop.dll, beside this driver, is loaded there and reads the paths from
+// rwdrop.txt beside it.
+int DropFiles(const std::vector<std::string>& paths)
+{
+    const std::string folder = DriverFolder();
+    {
+        FILE* list = std::fopen((folder + "rwdrop.txt").c_str(), "wb");
+        if (list == nullptr) {
+            Fail("cannot write the list of dropped files");
+            return 1;
+        }
+        for (const std::string& p : paths) {
+            std::fprintf(list, "%s\n", p.c_str());
+        }
+        std::fclose(list);
+    }
+    return LoadIntoProgram(folder + "rwdrop.dll");
 }
 
 // Waits until the program has worked off what it was given and waits for
@@ -1259,6 +1276,141 @@ int MenuCommand(int id)
     return 0;
 }
 
+// The route details dialog over the main window, found by its caption.
+HWND FindDetails(const std::string& caption)
+{
+    return FindDialog(caption);
+}
+
+// A cell of a report list, read in the program's own memory.
+std::string ListCell(HWND list, int row, int column)
+{
+    RemoteMemory memory(list, sizeof(LVITEMA) + 256);
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = memory.Address(sizeof item);
+    item.cchTextMax = 255;
+    char text[256] = {};
+    if (!memory.Write(0, &item, sizeof item)) {
+        return "";
+    }
+    SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(memory.Address()));
+    memory.Read(sizeof item, text, sizeof text - 1);
+    return text;
+}
+
+std::string ListHeader(HWND list, int column)
+{
+    RemoteMemory memory(list, sizeof(LVCOLUMNA) + 64);
+    LVCOLUMNA request = {};
+    request.mask = LVCF_TEXT;
+    request.pszText = memory.Address(sizeof request);
+    request.cchTextMax = 63;
+    char text[64] = {};
+    if (!memory.Write(0, &request, sizeof request) ||
+        !SendMessageA(list, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(memory.Address()))) {
+        return "";
+    }
+    memory.Read(sizeof request, text, sizeof text - 1);
+    return text;
+}
+
+// Prints the details list: the headers joined by "|", then one line per row
+// with its cells joined by "|", then for each row a point on the screen
+// inside its first cell but off its text ("spot ROW X Y"), for reading its
+// background from a screenshot.
+int ReadDetails(const std::string& caption)
+{
+    const HWND dialog = FindDetails(caption);
+    const HWND list = dialog ? GetDlgItem(dialog, IDC_DETAILS_LIST) : nullptr;
+    if (list == nullptr) {
+        Fail("no route details \"%s\"", caption.c_str());
+        return 1;
+    }
+    const LONG style = GetWindowLongA(list, GWL_STYLE);
+    if ((style & LVS_TYPEMASK) != LVS_REPORT) {
+        Fail("the details list is not in report view");
+    }
+    const LRESULT extended = SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+    if ((extended & (LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT)) != (LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT)) {
+        Fail("the details list lacks grid lines or full-row selection");
+    }
+    std::string headers;
+    for (int c = 0; c < 9; ++c) {
+        headers += (c ? "|" : "") + ListHeader(list, c);
+    }
+    std::printf("%s\n", headers.c_str());
+    const int rows = int(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int r = 0; r < rows; ++r) {
+        std::string line;
+        for (int c = 0; c < 9; ++c) {
+            line += (c ? "|" : "") + ListCell(list, r, c);
+        }
+        std::printf("%s\n", line.c_str());
+    }
+    const int firstWidth = int(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0));
+    for (int r = 0; r < rows; ++r) {
+        RemoteMemory memory(list, sizeof(RECT));
+        RECT bounds = {LVIR_BOUNDS, 0, 0, 0};
+        if (!memory.Write(0, &bounds, sizeof bounds) ||
+            !SendMessageA(list, LVM_GETITEMRECT, r, reinterpret_cast<LPARAM>(memory.Address())) ||
+            !memory.Read(0, &bounds, sizeof bounds)) {
+            Fail("no rectangle of row %d", r);
+            continue;
+        }
+        POINT spot = {bounds.left + firstWidth - 4, (bounds.top + bounds.bottom) / 2};
+        ClientToScreen(list, &spot);
+        std::printf("spot %d %ld %ld\n", r, spot.x, spot.y);
+    }
+    return failures ? 1 : 0;
+}
+
+// Closes a dialog of the program, found by its caption, with a button.
+int CloseDialog(const std::string& caption, int button)
+{
+    const HWND dialog = FindDialog(caption);
+    if (dialog == nullptr) {
+        Fail("no window \"%s\"", caption.c_str());
+        return 1;
+    }
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+    if (!WaitFor([&] { return !IsWindow(dialog); })) {
+        Fail("\"%s\" stayed open", caption.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Fills the system's print dialog: the number of copies and Collate, then
+// Print; prints the printer chosen.
+int PrintDialog(int copies, const std::string& collate)
+{
+    const HWND dialog = FindDialog("Print");
+    if (dialog == nullptr) {
+        Fail("no print dialog");
+        return 1;
+    }
+    constexpr int kPrinterName = 0x473;  // cmb4
+    constexpr int kCopies = 0x482;       // edt3
+    constexpr int kCollate = 0x411;      // chx2
+    std::printf("%s\n", TextOf(GetDlgItem(dialog, kPrinterName)).c_str());
+    SetDlgItemTextA(dialog, kCopies, std::to_string(copies).c_str());
+    const HWND box = GetDlgItem(dialog, kCollate);
+    if (box == nullptr || !IsWindowEnabled(box)) {
+        Fail("the print dialog offers no Collate");
+    } else if ((SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != (collate == "collate")) {
+        // A click, so the dialog takes the change as from the user.
+        SendMessageA(box, BM_CLICK, 0, 0);
+    }
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+    if (!WaitFor([&] { return !IsWindow(dialog); })) {
+        Fail("the print dialog stayed open");
+    }
+    return failures ? 1 : 0;
+}
+
 // One command with its arguments (argv[1] onwards).
 int RunCommand(int argc, char** argv)
 {
@@ -1287,6 +1439,10 @@ int RunCommand(int argc, char** argv)
     if (command == "check-open") return CheckOpen();
     if (command == "settle") return Settle();
     if (command == "watch-batch") return WatchBatch();
+    if (command == "cancel-next-print") return CancelNextPrint();
+    if (command == "print-dialog" && argc > 3) return PrintDialog(std::atoi(argv[2]), argv[3]);
+    if (command == "read-details" && argc > 2) return ReadDetails(argv[2]);
+    if (command == "close-dialog" && argc > 3) return CloseDialog(argv[2], std::atoi(argv[3]));
     if (command == "menu" && argc > 2) return MenuCommand(std::atoi(argv[2]));
     if (command == "check-page" && argc > 3) return CheckPage(argv[2], argv[3]);
     if (command == "page-click" && argc > 2) return PageClick(std::atoi(argv[2]));
@@ -1308,7 +1464,9 @@ int RunCommand(int argc, char** argv)
                  "                menu ID | check-page options|exports pictures|plain | page-click ID |\n"
                  "                check-page-control ID TEXT|checked|unchecked |\n"
                  "                sheet-button ok|cancel|apply|help | check-apply enabled|disabled |\n"
-                 "                pick-folder PATH | check-menu-bar shown|hidden | check-no-message\n"
+                 "                pick-folder PATH | check-menu-bar shown|hidden | check-no-message |\n"
+                 "                read-details CAPTION | close-dialog CAPTION BUTTON-ID |\n"
+                 "                print-dialog COPIES collate|nocollate | cancel-next-print\n"
                  "Commands joined by a \"+\" argument run one after the other in one run, with\n"
                  "no time lost to starting the driver again in between.\n");
     return 2;

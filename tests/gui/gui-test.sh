@@ -68,6 +68,19 @@ close_app() {
   driver wait-gone
 }
 
+# Ctrl+E with the plan NAME unsaved: No at the question ends the program.
+close_unsaved() {
+  driver ctrl e
+  driver answer no "Flight-Plan $1 not saved yet!"
+  local code=0
+  wait_exit "$app_pid" || code=$?
+  app_pid=
+  if [ "$code" -ne 0 ]; then
+    echo "FAIL: Routewright.exe ended with exit code $code" >&2
+    return 1
+  fi
+}
+
 screenshot() { bash "$here/wine-session.sh" screenshot "$session" "$outdir/$1"; }
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
@@ -261,6 +274,92 @@ case $scenario in
     driver check-page exports plain
     driver sheet-button cancel
     close_app
+    ;;
+  details)
+    # Print before any Build tells 40019 and builds the plan named in the
+    # settings; Details then lists the five points of its leg, every second
+    # row on lavender.
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
+      'Filename=five-points.txt' >"$config"
+    start_app
+    driver menu 40010
+    driver answer ok $'No Route Build Process has been run yet!\nWill do this for you now!'
+    driver wait-tabs 1
+    driver click 1033
+    caption='Routewright - Route Details LSGG -> LFSB'
+    driver read-details "$caption" | tr -d '\r' >"$outdir/details.txt"
+    grep -v '^spot ' "$outdir/details.txt" | diff -u "$here/../data/gui/five-points-details.txt" -
+    driver settle
+    screenshot route-details.png
+    # The background beside each row's index, from the screen.
+    while read -r _ row x y; do
+      colour=$(convert "$outdir/route-details.png" -format "%[pixel:p{$x,$y}]" info:)
+      case $((row % 2)),$colour in
+        0,white|0,'srgb(255,255,255)'|1,lavender|1,'srgb(230,230,250)') ;;
+        *) echo "FAIL: row $row shows $colour at $x,$y" >&2; exit 1 ;;
+      esac
+    done < <(grep '^spot ' "$outdir/details.txt")
+    driver close-dialog "$caption" 1
+    close_unsaved five-points.pln
+    ;;
+  print)
+    # The current leg printed through the real print dialog to the test
+    # printer: a header and a line per point; two copies with Collate set
+    # and cleared both give the page twice; Abbrechen gives an error.
+    if [ -z "${RW_PRINTED:-}" ]; then
+      echo "SKIPPED: the session has no print scheduler (see its cups folder)"
+      exit 77
+    fi
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
+      'Filename=five-points.txt' >"$config"
+    start_app
+    driver click 1019
+    driver wait-tabs 1
+    # Waits for the next job the printer keeps and prints its text.
+    printed_job() {
+      local before=$1 deadline=$((SECONDS + 60)) job
+      while :; do
+        job=$(find "$RW_PRINTED" -name 'job-*.prn' -newer "$before" | sort -V | tail -n 1)
+        [ -n "$job" ] && break
+        if [ "$SECONDS" -ge "$deadline" ]; then echo "FAIL: nothing was printed" >&2; exit 1; fi
+        sleep 0.2
+      done
+      gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -sOutputFile=- "$job" | tr -d '\r'
+    }
+    pages_of() { grep -c '^ *WP-Id\.' <<<"$1" || true; }
+    for collate in collate nocollate; do
+      mark=$outdir/print-mark
+      touch "$mark"
+      sleep 0.01
+      printer=$(driver menu 40010 + print-dialog 2 "$collate" | tr -d '\r')
+      [ "$printer" = "Routewright Test Printer" ] ||
+        [ "$printer" = "Routewright_Test_Printer" ] || { echo "FAIL: printed on \"$printer\"" >&2; exit 1; }
+      text=$(printed_job "$mark")
+      printf '%s\n' "$text" >"$outdir/printed-$collate.txt"
+      if [ "$(pages_of "$text")" -ne 2 ]; then
+        echo "FAIL: two copies ($collate) printed $(pages_of "$text") pages:" >&2
+        printf '%s\n' "$text" >&2
+        exit 1
+      fi
+      for id in LSGG SPR FRI HOC LFSB; do
+        if [ "$(grep -c "^ *$id " <<<"$text")" -ne 2 ]; then
+          echo "FAIL: the point $id is not on both pages ($collate):" >&2
+          printf '%s\n' "$text" >&2
+          exit 1
+        fi
+      done
+    done
+    grep -q 'Facility Name' "$outdir/printed-collate.txt" || { echo "FAIL: no header line" >&2; exit 1; }
+    grep -q '+000885.00' "$outdir/printed-collate.txt" || { echo "FAIL: no altitude of LFSB" >&2; exit 1; }
+    # Abbrechen pressed in the abort window as soon as it shows.
+    driver cancel-next-print + menu 40010 + print-dialog 3 collate >/dev/null
+    driver answer ok 'Error while printing'
+    driver check-open
+    close_unsaved five-points.pln
     ;;
   profile-differential)
     # The system's private-profile services give the answers and the file

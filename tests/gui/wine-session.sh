@@ -9,6 +9,9 @@
 #
 # Tests source SESSION/env and run "$RW_WINE64 prog.exe" (or $RW_WINE32 when set).
 # Logs stay in SESSION/: xvfb.log, wineboot.log, wineserver.log, wine.log, probe32.log.
+# A private print scheduler on a socket in SESSION/cups offers Wine one printer,
+# "Routewright Test Printer", which writes each job to SESSION/printed/job-N.prn
+# ($RW_PRINTED); without the scheduler RW_PRINTED is empty.
 set -euo pipefail
 shopt -s nullglob
 
@@ -137,6 +140,9 @@ teardown() {
     if [ -n "${RW_XVFB_PID:-}" ]; then
       end_process "$RW_XVFB_PID" "${RW_XVFB_START:-}" "$XVFB" Xvfb
     fi
+    if [ -n "${RW_CUPS_PID:-}" ]; then
+      end_process "$RW_CUPS_PID" "${RW_CUPS_START:-}" "${RW_CUPS_EXE:-}" cupsd
+    fi
   fi
   rm -f -- "$ENV_FILE"
 }
@@ -217,6 +223,49 @@ install_wine_fonts() {
   note "Wine's fonts not found (Debian package fonts-wine): caption buttons will show letters"
 }
 
+# The print scheduler with one queue whose backend keeps every job as a file.
+start_cups() {
+  local dir=$SESSION/cups log=$SESSION/cups/cupsd.log cupsd
+  RW_PRINTED= CUPS_PID= CUPS_START=
+  cupsd=$(PATH=$PATH:/usr/sbin:/sbin command -v cupsd) || { note "no cupsd: printing is not tested"; return 0; }
+  rm -rf -- "$dir" "$SESSION/printed"
+  mkdir -p -- "$dir/spool" "$dir/tmp" "$dir/cache" "$dir/state" "$dir/bin/backend" "$SESSION/printed"
+  chmod 1777 "$dir/tmp" "$SESSION/printed"
+  local d
+  for d in filter daemon cgi-bin notifier monitor driver; do
+    if [ -e "/usr/lib/cups/$d" ]; then ln -s "/usr/lib/cups/$d" "$dir/bin/$d"; fi
+  done
+  cat >"$dir/bin/backend/rwfile" <<'BACKEND'
+#!/bin/sh
+# Keeps each job whole as job-ID.prn in the folder the device names.
+if [ $# -eq 0 ]; then echo 'file rwfile "Routewright test printer" "Each job to a file"'; exit 0; fi
+out=${DEVICE_URI#rwfile:}
+if [ -n "$6" ]; then cat -- "$6"; else cat; fi >"$out/job-$1.prn.tmp" && mv -f "$out/job-$1.prn.tmp" "$out/job-$1.prn"
+BACKEND
+  chmod 700 "$dir/bin/backend/rwfile"
+  printf '%s\n' "Listen $dir/cups.sock" 'LogLevel warn' 'WebInterface No' 'Browsing No' \
+    '<Location />' 'Order allow,deny' 'Allow all' '</Location>' \
+    '<Policy default>' '<Limit All>' 'Order deny,allow' '</Limit>' '</Policy>' >"$dir/cupsd.conf"
+  printf '%s\n' "ServerRoot $dir" "RequestRoot $dir/spool" "TempDir $dir/tmp" "CacheDir $dir/cache" \
+    "StateDir $dir/state" "ErrorLog $log" "AccessLog $dir/access.log" "PageLog $dir/page.log" \
+    "ServerBin $dir/bin" 'DataDir /usr/share/cups' 'SystemGroup root' >"$dir/cups-files.conf"
+  setsid "$cupsd" -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >>"$log" 2>&1 9>&- &
+  CUPS_PID=$!
+  proc_info "$CUPS_PID" || { note "cupsd did not start; see $log"; return 0; }
+  CUPS_START=$PROC_START CUPS_EXE=$cupsd
+  export CUPS_SERVER=$dir/cups.sock
+  if ! wait_for 30 test -S "$CUPS_SERVER" ||
+    ! run_logged 60 "$log" lpadmin -p Routewright_Test_Printer -D "Routewright Test Printer" -E \
+      -v "rwfile:$SESSION/printed" -m raw; then
+    note "the print scheduler did not take the test printer; see $log"
+    end_process "$CUPS_PID" "$CUPS_START" "$cupsd" cupsd
+    CUPS_PID= CUPS_START=
+    unset CUPS_SERVER
+    return 0
+  fi
+  RW_PRINTED=$SESSION/printed
+}
+
 start_wineserver() {
   local log=$SESSION/wineserver.log
   setsid "$WINESERVER_BIN" -f -p </dev/null >>"$log" 2>&1 9>&- &
@@ -265,7 +314,8 @@ write_env() {
   local tmp=$ENV_FILE.tmp var
   {
     for var in DISPLAY XAUTHORITY WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES WINESERVER \
-      RW_WINE64 RW_WINE32 RW_XVFB_PID RW_XVFB_START RW_WINESERVER_PID RW_WINESERVER_START; do
+      RW_WINE64 RW_WINE32 RW_XVFB_PID RW_XVFB_START RW_WINESERVER_PID RW_WINESERVER_START \
+      CUPS_SERVER RW_PRINTED RW_CUPS_PID RW_CUPS_START RW_CUPS_EXE; do
       printf 'export %s=%s\n' "$var" "$(quote "${!var:-}")"
     done
   } >"$tmp"
@@ -278,6 +328,9 @@ cleanup_failed_start() {
   kill_wineserver
   if [ "${STARTED_XVFB:-0}" = 1 ]; then
     end_process "$XVFB_PID" "$XVFB_START" "$XVFB" Xvfb || true
+  fi
+  if [ -n "${CUPS_PID:-}" ]; then
+    end_process "$CUPS_PID" "$CUPS_START" "$CUPS_EXE" cupsd || true
   fi
   rm -f -- "$ENV_FILE"
 }
@@ -295,6 +348,7 @@ cmd_start() {
   export WINESERVER=$WINESERVER_BIN
   unset XAUTHORITY
   start_xvfb
+  start_cups
   ensure_prefix
   install_wine_fonts
   start_wineserver
@@ -304,6 +358,7 @@ cmd_start() {
     RW_WINE64=$WINE64
     RW_XVFB_PID=$XVFB_PID RW_XVFB_START=$XVFB_START
     RW_WINESERVER_PID=$WS_PID RW_WINESERVER_START=$WS_START
+    RW_CUPS_PID=$CUPS_PID RW_CUPS_START=$CUPS_START RW_CUPS_EXE=${CUPS_EXE:-}
   }
   RW_WINE32=$(probe_32) || RW_WINE32=
   write_env
