@@ -335,7 +335,9 @@ case $scenario in
       mark=$outdir/print-mark
       touch "$mark"
       sleep 0.01
-      printer=$(driver menu 40010 + print-dialog 2 "$collate" | tr -d '\r')
+      # File > Print once, Ctrl+P once.
+      if [ "$collate" = collate ]; then how=(menu 40010); else how=(ctrl p); fi
+      printer=$(driver "${how[@]}" + print-dialog 2 "$collate" | tr -d '\r')
       [ "$printer" = "Routewright Test Printer" ] ||
         [ "$printer" = "Routewright_Test_Printer" ] || { echo "FAIL: printed on \"$printer\"" >&2; exit 1; }
       text=$(printed_job "$mark")
