@@ -137,6 +137,8 @@ void InitMainDialog(Win32Shell& shell, HWND dialog)
 
     shell.window.EnableRouteCommands(false, false);
 
+    CreateBars(shell, dialog);
+
     RECT outer;
     RECT separator;
     GetWindowRect(dialog, &outer);
@@ -166,10 +168,10 @@ void ToggleExtendedView(Win32Shell& shell, HWND dialog)
     }
     SetWindowPos(dialog, nullptr, 0, 0, width, shell.viewHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (shell.statusBar != nullptr && IsWindowVisible(shell.statusBar)) {
+    if (BarShown(shell.statusBar)) {
         SendMessageA(shell.statusBar, WM_SIZE, 0, MAKELPARAM(width, 0));
     }
-    if (shell.toolbarWindow != nullptr && IsWindowVisible(shell.toolbarWindow)) {
+    if (BarShown(shell.toolbarWindow)) {
         SendMessageA(shell.toolbarWindow, WM_SIZE, 0, 0);
     }
 }
@@ -335,6 +337,15 @@ bool RunCommand(Win32Shell& shell, HWND dialog, int id, int notification, HWND c
     case IDM_WHATS_THIS:
         SendMessageA(dialog, WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
         return true;
+    case IDM_STATUS_BAR:
+        ToggleStatusBar(shell, dialog);
+        return true;
+    case IDM_TOOLBAR:
+        ToggleToolbar(shell, dialog);
+        return true;
+    case IDM_MENU_BAR:
+        ToggleMenuBar(shell, dialog);
+        return true;
     case IDC_DEST_PATH:
         if (notification == EN_CHANGE) {
             DestinationChanged(shell.context);
@@ -378,7 +389,10 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     }
 
     case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (AnswerTooltipRequest(shell, *header)) {
+            return TRUE;
+        }
         if (header->idFrom == IDC_LEG_TABS && header->code == TCN_SELCHANGE) {
             SelectLeg(shell.context, TabCtrl_GetCurSel(header->hwndFrom));
             return TRUE;
@@ -419,6 +433,10 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         if (reinterpret_cast<HWND>(wParam) != dialog) {
             shell.help.ShowControlHelpMenu(static_cast<WindowHandle>(wParam), MainDialogHelpTable());
         }
+        return TRUE;
+
+    case WM_MENUSELECT:
+        ShowMenuHelpLine(shell, wParam);
         return TRUE;
 
     case WM_MENUCHAR:
