@@ -45,9 +45,10 @@ TEST(Bars, TheToolbarMovesEveryOtherChildByItsHeight)
         bool shifts;
     };
     const Case cases[] = {
-        {"ToolbarWindow32", false}, {"TOOLBARWINDOW32", false}, {"toolbarwindow32", false},
-        {"msctls_statusbar32", true}, {"Button", true}, {"SysTreeView32", true},
-        {"ToolbarWindow", true}, {"", true},
+        {"ToolbarWindow32", false}, {"TOOLBARWINDOW32", false},
+        {"toolbarwindow32", false}, {"msctls_statusbar32", true},
+        {"Button", true},           {"SysTreeView32", true},
+        {"ToolbarWindow", true},    {"", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
@@ -69,9 +70,9 @@ TEST(Bars, EveryChildButTheLabelsIsATool)
         bool tool;
     };
     const Case cases[] = {
-        {"STATIC", false}, {"Static", false}, {"static", false},
-        {"Button", true}, {"Edit", true}, {"ComboBox", true}, {"SysAnimate32", true},
-        {"STATICS", true}, {"STATI", true},
+        {"STATIC", false},      {"Static", false}, {"static", false},
+        {"Button", true},       {"Edit", true},    {"ComboBox", true},
+        {"SysAnimate32", true}, {"STATICS", true}, {"STATI", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);

@@ -1,26 +1,11 @@
 // The rules of the main dialog's bars and tooltips that need no window.
 #include "shell/bars.h"
 
-#include <cctype>
-
+#include "common/field_scanner.h"
 #include "resources/resource.h"
 
 namespace rw {
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 struct HelpLine {
     int item;
@@ -30,7 +15,8 @@ constexpr HelpLine kHelpLines[] = {
     {IDM_EXIT, "Terminate Routewright"},
     {IDM_HELP_TOPICS, "Display Help on Routewright"},
     {IDM_ABOUT, "Display Information about Routewright"},
-    {IDM_SAVE, "Create a Bulk of Flightplans as specified in the Options, Settings, Exports Dialog"},
+    {IDM_SAVE,
+     "Create a Bulk of Flightplans as specified in the Options, Settings, Exports Dialog"},
     {IDM_HELP_ON_HELP, "Display Help on WinHelp"},
     {IDM_BUILD, "Build the WP Table and Airport/Runway Table"},
     {IDM_OPEN, "Open a FliteStar/FliteMap Flightplan"},
@@ -46,18 +32,9 @@ constexpr HelpLine kHelpLines[] = {
 }  // namespace
 
 const ToolbarEntry kToolbarEntries[kToolbarEntryCount] = {
-    {0, 0},
-    {IDM_OPEN, 1},
-    {IDM_SAVE_AS, 2},
-    {IDM_SAVE, 3},
-    {0, 0},
-    {IDM_BUILD, 0},
-    {IDC_DETAILS, 8},
-    {IDM_PRINT, 7},
-    {0, 0},
-    {IDM_ABOUT, 9},
-    {IDM_WHATS_THIS, 10},
-    {IDM_HELP_TOPICS, 11},
+    {0, 0}, {IDM_OPEN, 1},  {IDM_SAVE_AS, 2},     {IDM_SAVE, 3},
+    {0, 0}, {IDM_BUILD, 0}, {IDC_DETAILS, 8},     {IDM_PRINT, 7},
+    {0, 0}, {IDM_ABOUT, 9}, {IDM_WHATS_THIS, 10}, {IDM_HELP_TOPICS, 11},
 };
 
 Rect OuterAfterBar(const Rect& outer, int barHeight, bool shown)
@@ -67,7 +44,10 @@ Rect OuterAfterBar(const Rect& outer, int barHeight, bool shown)
     return moved;
 }
 
-int ToolbarShift(int toolbarHeight, bool shown) { return shown ? toolbarHeight : -toolbarHeight; }
+int ToolbarShift(int toolbarHeight, bool shown)
+{
+    return shown ? toolbarHeight : -toolbarHeight;
+}
 
 bool ShiftsWithToolbar(std::string_view className)
 {
@@ -79,7 +59,10 @@ Rect ShiftedChild(const Rect& child, int offset)
     return Rect{child.left, child.top + offset, child.right, child.bottom + offset};
 }
 
-bool GetsTooltip(std::string_view className) { return !EqualsIgnoringCase(className, "STATIC"); }
+bool GetsTooltip(std::string_view className)
+{
+    return !EqualsIgnoringCase(className, "STATIC");
+}
 
 int TooltipTextId(bool toolIsWindow, std::uintptr_t toolId, int windowControlId)
 {

@@ -10,7 +10,10 @@
 namespace rw {
 namespace {
 
-Rect ToRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
+Rect ToRect(const RECT& r)
+{
+    return Rect{r.left, r.top, r.right, r.bottom};
+}
 
 Rect OuterRect(HWND window)
 {
@@ -47,20 +50,19 @@ LRESULT CALLBACK RelayMouseToTooltip(int code, WPARAM wParam, LPARAM lParam)
     if (code == HC_ACTION) {
         const MSG* message = reinterpret_cast<const MSG*>(lParam);
         switch (message->message) {
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-            if (shell.tooltipWindow != nullptr && shell.mainDialog != nullptr &&
-                IsChild(shell.mainDialog, message->hwnd)) {
-                MSG copy = *message;
-                SendMessageA(shell.tooltipWindow, TTM_RELAYEVENT, 0,
-                             reinterpret_cast<LPARAM>(&copy));
-            }
-            break;
-        default:
-            break;
+            case WM_MOUSEMOVE:
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONUP:
+            case WM_RBUTTONDOWN:
+            case WM_RBUTTONUP:
+                if (shell.tooltipWindow != nullptr && shell.mainDialog != nullptr &&
+                    IsChild(shell.mainDialog, message->hwnd)) {
+                    MSG copy = *message;
+                    SendMessageA(shell.tooltipWindow, TTM_RELAYEVENT, 0,
+                                 reinterpret_cast<LPARAM>(&copy));
+                }
+                break;
+            default: break;
         }
     }
     return CallNextHookEx(shell.messageHook, code, wParam, lParam);
@@ -124,10 +126,9 @@ void CreateBars(Win32Shell& shell, HWND dialog)
 
 bool CreateTooltips(Win32Shell& shell, HWND dialog)
 {
-    shell.tooltipWindow = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP,
-                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                          CW_USEDEFAULT, dialog, nullptr, shell.appInstance,
-                                          nullptr);
+    shell.tooltipWindow =
+        CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, shell.appInstance, nullptr);
     if (shell.tooltipWindow == nullptr) {
         return false;
     }
