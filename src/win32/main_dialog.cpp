@@ -144,7 +144,6 @@ void InitMainDialog(Win32Shell& shell, HWND dialog)
     GetWindowRect(dialog, &outer);
     GetWindowRect(GetDlgItem(dialog, IDC_SEPARATOR), &separator);
     shell.extendedWidth = outer.right - outer.left + 1;
-    shell.viewHeight = outer.bottom - outer.top + 1;
     shell.normalWidth = separator.left - outer.left;
 
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_EXTEND, 0), 0);
@@ -166,7 +165,11 @@ void ToggleExtendedView(Win32Shell& shell, HWND dialog)
         shell.extendedView = true;
         width = shell.extendedWidth;
     }
-    SetWindowPos(dialog, nullptr, 0, 0, width, shell.viewHeight,
+    // The height stays as the bars have made it: a height captured at start
+    // would undo a bar shown or hidden since, and the controls would drift.
+    RECT outer;
+    GetWindowRect(dialog, &outer);
+    SetWindowPos(dialog, nullptr, 0, 0, width, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (BarShown(shell.statusBar)) {
         SendMessageA(shell.statusBar, WM_SIZE, 0, MAKELPARAM(width, 0));

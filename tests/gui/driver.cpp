@@ -1116,6 +1116,13 @@ int CheckBars(const std::string& menu, const std::string& status, const std::str
     return failures ? 1 : 0;
 }
 
+std::string FormatLayoutLine(const char* what, long a, long b, long c, long d)
+{
+    char line[96];
+    std::snprintf(line, sizeof line, "%s %ld %ld %ld %ld\n", what, a, b, c, d);
+    return line;
+}
+
 struct Layout {
     RECT outer;
     RECT client;
@@ -1224,6 +1231,49 @@ int ToggleBar(const std::string& which)
         }
     }
     std::printf("%s %s: %d pixels\n", which.c_str(), shownBefore ? "hidden" : "shown", barHeight);
+    return failures ? 1 : 0;
+}
+
+// Keeps the dialog's layout in a file beside the driver, or compares the
+// layout now with the one kept: outer size, client size and every child's
+// place in the client area.
+int KeepLayout(bool compare)
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr) {
+        Fail("no main window");
+        return 1;
+    }
+    const Layout now = LayoutOf(dialog);
+    std::string text = FormatLayoutLine("outer", 0, 0, now.outer.right - now.outer.left,
+                                        now.outer.bottom - now.outer.top);
+    text += FormatLayoutLine("client", 0, 0, now.client.right, now.client.bottom);
+    for (const auto& [child, r] : now.children) {
+        text += FormatLayoutLine("control", GetDlgCtrlID(child), 0, 0, 0);
+        text += FormatLayoutLine("  at", r.left, r.top, r.right, r.bottom);
+    }
+    const std::string file = DriverFolder() + "rwlayout.txt";
+    if (!compare) {
+        FILE* out = std::fopen(file.c_str(), "wb");
+        if (out == nullptr) {
+            Fail("cannot write %s", file.c_str());
+            return 1;
+        }
+        std::fputs(text.c_str(), out);
+        std::fclose(out);
+        return 0;
+    }
+    std::string kept;
+    if (FILE* in = std::fopen(file.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
+            kept.append(buffer, n);
+        }
+        std::fclose(in);
+    }
+    if (kept != text) {
+        Fail("the layout changed; kept:\n%snow:\n%s", kept.c_str(), text.c_str());
+    }
     return failures ? 1 : 0;
 }
 
@@ -1530,6 +1580,8 @@ int RunCommand(int argc, char** argv)
     if (command == "click-toolbar" && argc > 2) return ClickToolbar(std::atoi(argv[2]));
     if (command == "right-click-surface") return RightClickSurface();
     if (command == "mouse-away") return MouseAway();
+    if (command == "keep-layout") return KeepLayout(false);
+    if (command == "check-layout") return KeepLayout(true);
     std::fprintf(stderr,
                  "usage: rwdriver check-main | check-extend extended|normal | check-strings EXE | minimize |\n"
                  "                check-restored | check-reset | ctrl KEY | close cancel-button|close-box |\n"
@@ -1542,7 +1594,7 @@ int RunCommand(int argc, char** argv)
                  "                check-toolbar | check-toolbar-route enabled|disabled |\n"
                  "                toggle-bar toolbar|status|menu | check-status TEXT | keys KEY... |\n"
                  "                hover control|toolbar ID TOOLTIP | click-toolbar COMMAND |\n"
-                 "                right-click-surface | mouse-away\n"
+                 "                right-click-surface | mouse-away | keep-layout | check-layout\n"
                  "Commands joined by a \"+\" argument run one after the other in one run, with\n"
                  "no time lost to starting the driver again in between.\n");
     return 2;

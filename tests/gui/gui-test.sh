@@ -416,6 +416,9 @@ case $scenario in
     driver toggle-bar menu + check-bars shown hidden hidden
     driver toggle-bar status + check-bars shown shown hidden
     driver toggle-bar toolbar + check-bars shown shown shown
+    # A view switched while a bar is hidden keeps the height the bars give.
+    driver keep-layout + toggle-bar toolbar + check-extend extended + check-extend normal + \
+      toggle-bar toolbar + check-layout
     # The toolbar's Open runs Open; once the plan is built the toolbar's
     # Details and Print follow, also after the toolbar was hidden.
     driver click-toolbar 40007
