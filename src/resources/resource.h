@@ -148,6 +148,9 @@
 /* Route images: the strip of point types */
 #define IDB_ROUTE_IMAGES        119
 
+/* Toolbar images: twelve pictures of 16 by 16 pixels */
+#define IDB_TOOLBAR             118
+
 /* Menu bitmaps */
 #define IDB_MENU_OPEN           146
 #define IDB_MENU_SAVE_AS        147

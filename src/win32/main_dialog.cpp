@@ -139,12 +139,13 @@ void InitMainDialog(Win32Shell& shell, HWND dialog)
 
     shell.window.EnableRouteCommands(false, false);
 
+    CreateBars(shell, dialog);
+
     RECT outer;
     RECT separator;
     GetWindowRect(dialog, &outer);
     GetWindowRect(GetDlgItem(dialog, IDC_SEPARATOR), &separator);
     shell.extendedWidth = outer.right - outer.left + 1;
-    shell.viewHeight = outer.bottom - outer.top + 1;
     shell.normalWidth = separator.left - outer.left;
 
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_EXTEND, 0), 0);
@@ -166,12 +167,16 @@ void ToggleExtendedView(Win32Shell& shell, HWND dialog)
         shell.extendedView = true;
         width = shell.extendedWidth;
     }
-    SetWindowPos(dialog, nullptr, 0, 0, width, shell.viewHeight,
+    // The height stays as the bars have made it: a height captured at start
+    // would undo a bar shown or hidden since, and the controls would drift.
+    RECT outer;
+    GetWindowRect(dialog, &outer);
+    SetWindowPos(dialog, nullptr, 0, 0, width, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (shell.statusBar != nullptr && IsWindowVisible(shell.statusBar)) {
+    if (BarShown(shell.statusBar)) {
         SendMessageA(shell.statusBar, WM_SIZE, 0, MAKELPARAM(width, 0));
     }
-    if (shell.toolbarWindow != nullptr && IsWindowVisible(shell.toolbarWindow)) {
+    if (BarShown(shell.toolbarWindow)) {
         SendMessageA(shell.toolbarWindow, WM_SIZE, 0, 0);
     }
 }
@@ -346,6 +351,15 @@ bool RunCommand(Win32Shell& shell, HWND dialog, int id, int notification, HWND c
     case IDM_WHATS_THIS:
         SendMessageA(dialog, WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
         return true;
+    case IDM_STATUS_BAR:
+        ToggleStatusBar(shell, dialog);
+        return true;
+    case IDM_TOOLBAR:
+        ToggleToolbar(shell, dialog);
+        return true;
+    case IDM_MENU_BAR:
+        ToggleMenuBar(shell, dialog);
+        return true;
     case IDC_DEST_PATH:
         if (notification == EN_CHANGE) {
             DestinationChanged(shell.context);
@@ -389,7 +403,10 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     }
 
     case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (AnswerTooltipRequest(shell, *header)) {
+            return TRUE;
+        }
         if (header->idFrom == IDC_LEG_TABS && header->code == TCN_SELCHANGE) {
             SelectLeg(shell.context, TabCtrl_GetCurSel(header->hwndFrom));
             return TRUE;
@@ -433,6 +450,10 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         if (reinterpret_cast<HWND>(wParam) != dialog) {
             shell.help.ShowControlHelpMenu(static_cast<WindowHandle>(wParam), MainDialogHelpTable());
         }
+        return TRUE;
+
+    case WM_MENUSELECT:
+        ShowMenuHelpLine(shell, wParam);
         return TRUE;
 
     case WM_MENUCHAR:

@@ -64,7 +64,6 @@ struct Win32Shell {
     bool extendedView = true;
     int extendedWidth = 0;
     int normalWidth = 0;
-    int viewHeight = 0;
 
     // The command-line batch closed the main dialog during its creation.
     bool closedByBatch = false;

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -148,7 +149,10 @@ void CheckControls(HWND dialog, const TemplateControl* table, std::size_t expect
 {
     std::vector<HWND> children;
     for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
-        children.push_back(c);
+        // The bars are the program's own additions to the main dialog's template.
+        if (GetDlgCtrlID(c) != IDC_STATUS_BAR && GetDlgCtrlID(c) != IDC_TOOLBAR) {
+            children.push_back(c);
+        }
     }
     if (children.size() != expected) {
         Fail("dialog has %u children, template has %u", unsigned(children.size()),
@@ -775,48 +779,7 @@ int WatchBatch()
     return 0;
 }
 
-// Loads a DLL into the program's process, where its start-up does its work.
-int LoadIntoProgram(const std::string& dll)
-{
-    const HWND dialog = FindMain();
-    DWORD processId = 0;
-    GetWindowThreadProcessId(dialog, &processId);
-    const HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, processId);
-    if (process == nullptr) {
-        Fail("cannot open the program's process");
-        return 1;
-    }
-    void* remote = VirtualAllocEx(process, nullptr, dll.size() + 1, MEM_COMMIT | MEM_RESERVE,
-                                  PAGE_READWRITE);
-    if (remote == nullptr ||
-        !WriteProcessMemory(process, remote, dll.c_str(), dll.size() + 1, nullptr)) {
-        Fail("cannot write into the program's process");
-        CloseHandle(process);
-        return 1;
-    }
-    // The system's DLLs lie at the same place in every process of a width.
-    const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
-    const HANDLE thread = CreateRemoteThread(process, nullptr, 0, load, remote, 0, nullptr);
-    if (thread == nullptr) {
-        Fail("cannot start a thread in the program's process");
-        CloseHandle(process);
-        return 1;
-    }
-    WaitForSingleObject(thread, 15000);
-    DWORD loaded = 0;
-    GetExitCodeThread(thread, &loaded);
-    CloseHandle(thread);
-    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
-    if (loaded == 0) {
-        Fail("the program did not load %s", dll.c_str());
-        return 1;
-    }
-    return 0;
-}
-
-// The folder of this driver, with a backslash.
+// The folder of this driver, where its helper DLLs and their files lie.
 std::string DriverFolder()
 {
     char self[MAX_PATH] = {};
@@ -826,19 +789,55 @@ std::string DriverFolder()
     return folder;
 }
 
-// Makes the program press Abbrechen in the printing's abort window as soon
-// as the window is made: rwcancel.dll, loaded into the program, watches the
-// window's creation on the program's own thread.
-int CancelNextPrint() { return LoadIntoProgram(DriverFolder() + "rwcancel.dll"); }
+// Loads a DLL beside this driver into the program's process, where its
+// DllMain does its work; false when that could not be arranged. result is
+// what LoadLibraryA answered there, cut to 32 bits (0 when it refused).
+bool LoadIntoProgram(const std::string& dllName, DWORD& result)
+{
+    const std::string dll = DriverFolder() + dllName;
+    const HWND dialog = FindMain();
+    DWORD processId = 0;
+    GetWindowThreadProcessId(dialog, &processId);
+    const HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, processId);
+    if (process == nullptr) {
+        Fail("cannot open the program's process");
+        return false;
+    }
+    void* remote = VirtualAllocEx(process, nullptr, dll.size() + 1, MEM_COMMIT | MEM_RESERVE,
+                                  PAGE_READWRITE);
+    if (remote == nullptr ||
+        !WriteProcessMemory(process, remote, dll.c_str(), dll.size() + 1, nullptr)) {
+        Fail("cannot write into the program's process");
+        CloseHandle(process);
+        return false;
+    }
+    // The system's DLLs lie at the same place in every process of a width.
+    const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
+    const HANDLE thread = CreateRemoteThread(process, nullptr, 0, load, remote, 0, nullptr);
+    if (thread == nullptr) {
+        Fail("cannot start a thread in the program's process");
+        CloseHandle(process);
+        return false;
+    }
+    const bool ended = WaitForSingleObject(thread, 15000) == WAIT_OBJECT_0;
+    result = 0;
+    GetExitCodeThread(thread, &result);
+    CloseHandle(thread);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    if (!ended) {
+        Fail("loading %s into the program did not end", dll.c_str());
+    }
+    return ended;
+}
 
 // Drops files on the main window from inside the program's process:
-// rwdrop.dll, beside this driver, is loaded there and reads the paths from
-// rwdrop.txt beside it.
+// rwdrop.dll reads the paths from rwdrop.txt beside it.
 int DropFiles(const std::vector<std::string>& paths)
 {
-    const std::string folder = DriverFolder();
     {
-        FILE* list = std::fopen((folder + "rwdrop.txt").c_str(), "wb");
+        FILE* list = std::fopen((DriverFolder() + "rwdrop.txt").c_str(), "wb");
         if (list == nullptr) {
             Fail("cannot write the list of dropped files");
             return 1;
@@ -848,7 +847,31 @@ int DropFiles(const std::vector<std::string>& paths)
         }
         std::fclose(list);
     }
-    return LoadIntoProgram(folder + "rwdrop.dll");
+    DWORD loaded = 0;
+    if (!LoadIntoProgram("rwdrop.dll", loaded)) {
+        return 1;
+    }
+    if (loaded == 0) {
+        Fail("the program did not load rwdrop.dll");
+        return 1;
+    }
+    return 0;
+}
+
+// Makes the program press Abbrechen in the printing's abort window as soon
+// as the window is made: rwcancel.dll, loaded into the program, watches the
+// window's creation on the program's own thread.
+int CancelNextPrint()
+{
+    DWORD loaded = 0;
+    if (!LoadIntoProgram("rwcancel.dll", loaded)) {
+        return 1;
+    }
+    if (loaded == 0) {
+        Fail("the program did not load rwcancel.dll");
+        return 1;
+    }
+    return 0;
 }
 
 // Waits until the program has worked off what it was given and waits for
@@ -877,6 +900,676 @@ int CheckOpen()
     Sleep(500);
     if (FindWindowA(kFrameClass, nullptr) == nullptr) {
         Fail("the main window closed");
+        return 1;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- the bars
+
+// Memory in the program's process, for the messages whose answer is written
+// through a pointer.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, std::size_t size) : size_(size)
+    {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        process_ = OpenProcess(PROCESS_ALL_ACCESS, FALSE, processId);
+        if (process_ != nullptr) {
+            at_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        }
+    }
+    ~RemoteBuffer()
+    {
+        if (at_ != nullptr) {
+            VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+        }
+        if (process_ != nullptr) {
+            CloseHandle(process_);
+        }
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+    bool Ok() const { return at_ != nullptr; }
+    LPARAM Address() const { return reinterpret_cast<LPARAM>(at_); }
+    bool Write(const void* from) const
+    {
+        SIZE_T put = 0;
+        return WriteProcessMemory(process_, at_, from, size_, &put) && put == size_;
+    }
+    bool Read(void* to) const
+    {
+        SIZE_T got = 0;
+        return ReadProcessMemory(process_, at_, to, size_, &got) && got == size_;
+    }
+    // A part of the buffer: a pointer valid in the program, and its bytes.
+    char* At(std::size_t offset) const { return static_cast<char*>(at_) + offset; }
+    bool Write(std::size_t offset, const void* from, std::size_t size) const
+    {
+        return at_ != nullptr && offset + size <= size_ &&
+               WriteProcessMemory(process_, At(offset), from, size, nullptr);
+    }
+    bool Read(std::size_t offset, void* to, std::size_t size) const
+    {
+        return at_ != nullptr && offset + size <= size_ &&
+               ReadProcessMemory(process_, At(offset), to, size, nullptr);
+    }
+
+private:
+    std::size_t size_;
+    HANDLE process_ = nullptr;
+    void* at_ = nullptr;
+};
+
+HWND Toolbar(HWND dialog) { return dialog ? GetDlgItem(dialog, IDC_TOOLBAR) : nullptr; }
+HWND StatusBar(HWND dialog) { return dialog ? GetDlgItem(dialog, IDC_STATUS_BAR) : nullptr; }
+
+// A toolbar button's rectangle in screen pixels.
+bool ToolbarButtonRect(HWND toolbar, int command, RECT& rect)
+{
+    RemoteBuffer remote(toolbar, sizeof(RECT));
+    if (!remote.Ok() || !SendMessageA(toolbar, TB_GETRECT, command, remote.Address()) ||
+        !remote.Read(&rect)) {
+        return false;
+    }
+    MapWindowPoints(toolbar, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return true;
+}
+
+// The toolbar's entries in order: separators and commands with their images.
+int CheckToolbar()
+{
+    const HWND toolbar = Toolbar(FindMain());
+    if (toolbar == nullptr || ClassOf(toolbar) != "ToolbarWindow32") {
+        Fail("no toolbar 118");
+        return 1;
+    }
+    struct Entry {
+        int command;  // 0: a separator
+        int image;
+    };
+    // Open, Save as, Save | Build, Details, Print | About, What is this?, Help.
+    const Entry expected[] = {{0, 0},         {IDM_OPEN, 1}, {IDM_SAVE_AS, 2},    {IDM_SAVE, 3},
+                              {0, 0},         {IDM_BUILD, 0}, {IDC_DETAILS, 8},   {IDM_PRINT, 7},
+                              {0, 0},         {IDM_ABOUT, 9}, {IDM_WHATS_THIS, 10}, {IDM_HELP_TOPICS, 11}};
+    const int count = int(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));
+    if (count != 12) {
+        Fail("the toolbar has %d entries, expected 12", count);
+        return 1;
+    }
+    RemoteBuffer remote(toolbar, sizeof(TBBUTTON));
+    for (int i = 0; i < count; ++i) {
+        TBBUTTON button = {};
+        if (!remote.Ok() || !SendMessageA(toolbar, TB_GETBUTTON, i, remote.Address()) ||
+            !remote.Read(&button)) {
+            Fail("cannot read toolbar entry %d", i);
+            return 1;
+        }
+        const Entry& e = expected[i];
+        const bool separator = (button.fsStyle & TBSTYLE_SEP) != 0;
+        if (separator != (e.command == 0) ||
+            (!separator && (button.idCommand != e.command || button.iBitmap != e.image))) {
+            Fail("toolbar entry %d: %s command %d image %d, expected %s command %d image %d", i,
+                 separator ? "separator" : "button", button.idCommand, button.iBitmap,
+                 e.command == 0 ? "separator" : "button", e.command, e.image);
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+// Whether the toolbar's Details and Print buttons can be clicked.
+int CheckToolbarRouteButtons(const std::string& wanted)
+{
+    const HWND toolbar = Toolbar(FindMain());
+    if (toolbar == nullptr) {
+        Fail("no toolbar");
+        return 1;
+    }
+    const bool enabled = wanted == "enabled";
+    for (const int command : {IDC_DETAILS, IDM_PRINT}) {
+        const bool is = SendMessageA(toolbar, TB_ISBUTTONENABLED, command, 0) != 0;
+        if (is != enabled) {
+            Fail("toolbar button %d is %s, expected %s", command, is ? "enabled" : "disabled",
+                 wanted.c_str());
+        }
+    }
+    // The other buttons stay enabled.
+    for (const int command : {IDM_OPEN, IDM_SAVE_AS, IDM_SAVE, IDM_BUILD, IDM_ABOUT,
+                              IDM_WHATS_THIS, IDM_HELP_TOPICS}) {
+        if (SendMessageA(toolbar, TB_ISBUTTONENABLED, command, 0) == 0) {
+            Fail("toolbar button %d is disabled", command);
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+// The menu bar's items as the program holds them: command, checked.
+bool ReadMenu(bool& present, std::vector<std::pair<int, bool>>& items)
+{
+    const std::string file = DriverFolder() + "rwmenu.txt";
+    std::remove(file.c_str());
+    DWORD ignored = 0;
+    if (!LoadIntoProgram("rwmenu.dll", ignored)) {
+        return false;
+    }
+    FILE* in = std::fopen(file.c_str(), "rb");
+    if (in == nullptr) {
+        Fail("rwmenu.dll wrote no %s", file.c_str());
+        return false;
+    }
+    char line[64];
+    present = true;
+    while (std::fgets(line, sizeof line, in)) {
+        int id = 0, checked = 0, grayed = 0;
+        if (std::strncmp(line, "none", 4) == 0) {
+            present = false;
+        } else if (std::sscanf(line, "%d %d %d", &id, &checked, &grayed) == 3) {
+            items.emplace_back(id, checked != 0);
+        }
+    }
+    std::fclose(in);
+    return true;
+}
+
+// The bar's own visibility, also before the dialog shows.
+bool IsShown(HWND bar)
+{
+    return bar != nullptr && (GetWindowLongA(bar, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// Which bars show, the View menu's check marks with them, and the bars
+// docked at the top and the bottom of the client area. Each word is
+// "shown", "hidden" or (a bar never created) "none".
+int CheckBars(const std::string& menu, const std::string& status, const std::string& toolbar)
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr || !WaitFor([&] { return IsWindowVisible(dialog) != FALSE; }, 5000)) {
+        Fail("no main window shows");
+        return 1;
+    }
+    const auto check = [&](const char* what, HWND bar, const std::string& wanted) {
+        const std::string is = bar == nullptr ? "none" : IsShown(bar) ? "shown" : "hidden";
+        if (is != wanted) {
+            Fail("%s is %s, expected %s", what, is.c_str(), wanted.c_str());
+        }
+    };
+    check("the status bar", StatusBar(dialog), status);
+    check("the toolbar", Toolbar(dialog), toolbar);
+    bool present = false;
+    std::vector<std::pair<int, bool>> items;
+    if (!ReadMenu(present, items)) {
+        return 1;
+    }
+    if (present != (menu == "shown")) {
+        Fail("the menu bar is %s, expected %s", present ? "shown" : "hidden", menu.c_str());
+    }
+    if (present) {
+        const std::pair<int, bool> marks[] = {{IDM_MENU_BAR, true},
+                                              {IDM_STATUS_BAR, status == "shown"},
+                                              {IDM_TOOLBAR, toolbar == "shown"}};
+        for (const auto& [id, wanted] : marks) {
+            bool found = false;
+            for (const auto& [itemId, checked] : items) {
+                if (itemId == id) {
+                    found = true;
+                    if (checked != wanted) {
+                        Fail("View item %d is %s", id, checked ? "checked" : "not checked");
+                    }
+                }
+            }
+            if (!found) {
+                Fail("the menu bar has no item %d", id);
+            }
+        }
+    }
+    RECT client;
+    GetClientRect(dialog, &client);
+    if (IsShown(StatusBar(dialog))) {
+        const RECT r = ClientRectOf(StatusBar(dialog), dialog);
+        if (r.bottom != client.bottom || r.left != 0 || r.right != client.right) {
+            Fail("the status bar lies at %ld,%ld-%ld,%ld, not along the bottom of %ldx%ld", r.left,
+                 r.top, r.right, r.bottom, client.right, client.bottom);
+        }
+    }
+    // The toolbar lies at the top, above every control.
+    if (IsShown(Toolbar(dialog))) {
+        const RECT r = ClientRectOf(Toolbar(dialog), dialog);
+        for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+            if (c != Toolbar(dialog) && ClientRectOf(c, dialog).top < r.bottom) {
+                Fail("control %d begins at %ld, above the toolbar's bottom edge %ld",
+                     GetDlgCtrlID(c), ClientRectOf(c, dialog).top, r.bottom);
+            }
+        }
+        if (r.top > 0 || r.right < client.right) {
+            Fail("the toolbar lies at %ld,%ld-%ld,%ld, not along the top of the client area",
+                 r.left, r.top, r.right, r.bottom);
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+std::string FormatLayoutLine(const char* what, long a, long b, long c, long d)
+{
+    char line[96];
+    std::snprintf(line, sizeof line, "%s %ld %ld %ld %ld\n", what, a, b, c, d);
+    return line;
+}
+
+struct Layout {
+    RECT outer;
+    RECT client;
+    std::vector<std::pair<HWND, RECT>> children;  // in client pixels
+};
+
+Layout LayoutOf(HWND dialog)
+{
+    Layout layout;
+    GetWindowRect(dialog, &layout.outer);
+    GetClientRect(dialog, &layout.client);
+    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+        layout.children.emplace_back(c, ClientRectOf(c, dialog));
+    }
+    return layout;
+}
+
+// Shows or hides a bar with its accelerator (Ctrl+T toolbar, Ctrl+U status
+// bar, Ctrl+M menu bar) and checks the new layout against the old: the
+// dialog's outer height changes by the bar's height, the client area keeps
+// its size for the menu bar, and the other controls move by the toolbar's
+// height or stay.
+int ToggleBar(const std::string& which)
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr) {
+        Fail("no main window");
+        return 1;
+    }
+    const Layout before = LayoutOf(dialog);
+    const auto height = [](HWND w) {
+        RECT r;
+        GetWindowRect(w, &r);
+        return int(r.bottom - r.top);
+    };
+    HWND bar = nullptr;
+    char key = 0;
+    int barHeight = 0;
+    if (which == "toolbar") {
+        bar = Toolbar(dialog);
+        key = 'T';
+    } else if (which == "status") {
+        bar = StatusBar(dialog);
+        key = 'U';
+    } else if (which == "menu") {
+        key = 'M';
+        barHeight = GetSystemMetrics(SM_CYMENU);
+    } else {
+        Fail("no bar %s", which.c_str());
+        return 1;
+    }
+    const bool menuBefore = GetMenu(dialog) != nullptr;
+    const bool shownBefore = which == "menu" ? menuBefore : IsShown(bar);
+    if (bar != nullptr) {
+        barHeight = height(bar);
+    }
+    PressKeys(dialog, {VK_CONTROL, WORD(key)});
+    const auto shownNow = [&] {
+        if (which == "menu") {
+            return GetMenu(dialog) != nullptr;
+        }
+        const HWND now = which == "toolbar" ? Toolbar(dialog) : StatusBar(dialog);
+        return IsShown(now);
+    };
+    if (!WaitFor([&] { return shownNow() != shownBefore; }, 5000)) {
+        Fail("Ctrl+%c left the %s %s", key, which.c_str(), shownBefore ? "shown" : "hidden");
+        return 1;
+    }
+    // The command has run to its end once the program answers again.
+    SendMessageTimeoutA(dialog, WM_NULL, 0, 0, SMTO_BLOCK, 5000, nullptr);
+    const bool created = bar == nullptr && which != "menu";
+    if (created) {
+        bar = which == "toolbar" ? Toolbar(dialog) : StatusBar(dialog);
+        barHeight = height(bar);
+    }
+    const int grow = shownBefore ? -barHeight : barHeight;
+    const Layout after = LayoutOf(dialog);
+    const int outerBefore = before.outer.bottom - before.outer.top;
+    const int outerAfter = after.outer.bottom - after.outer.top;
+    if (outerAfter != outerBefore + grow || after.outer.top != before.outer.top ||
+        after.outer.left != before.outer.left || after.outer.right != before.outer.right) {
+        Fail("Ctrl+%c: outer rectangle %ld,%ld-%ld,%ld (height %d), expected height %d at the "
+             "same place", key, after.outer.left, after.outer.top, after.outer.right,
+             after.outer.bottom, outerAfter, outerBefore + grow);
+    }
+    const int clientGrow = which == "menu" ? 0 : grow;
+    if (after.client.bottom != before.client.bottom + clientGrow ||
+        after.client.right != before.client.right) {
+        Fail("Ctrl+%c: client area %ldx%ld, expected %ldx%ld", key, after.client.right,
+             after.client.bottom, before.client.right, before.client.bottom + clientGrow);
+    }
+    const int shift = which == "toolbar" ? grow : 0;
+    for (const auto& [child, was] : before.children) {
+        const int id = GetDlgCtrlID(child);
+        if (child == bar) {
+            continue;
+        }
+        RECT now = ClientRectOf(child, dialog);
+        // The status bar docks at the bottom, which moves with the height.
+        const int wanted = id == IDC_STATUS_BAR ? clientGrow : shift;
+        if (now.top != was.top + wanted || now.bottom != was.bottom + wanted ||
+            now.left != was.left || now.right != was.right) {
+            Fail("Ctrl+%c: control %d moved from %ld,%ld-%ld,%ld to %ld,%ld-%ld,%ld, expected "
+                 "%d pixels down", key, id, was.left, was.top, was.right, was.bottom, now.left,
+                 now.top, now.right, now.bottom, wanted);
+        }
+    }
+    std::printf("%s %s: %d pixels\n", which.c_str(), shownBefore ? "hidden" : "shown", barHeight);
+    return failures ? 1 : 0;
+}
+
+// Keeps the dialog's layout in a file beside the driver, or compares the
+// layout now with the one kept: outer size, client size and every child's
+// place in the client area.
+int KeepLayout(bool compare)
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr) {
+        Fail("no main window");
+        return 1;
+    }
+    const Layout now = LayoutOf(dialog);
+    std::string text = FormatLayoutLine("outer", 0, 0, now.outer.right - now.outer.left,
+                                        now.outer.bottom - now.outer.top);
+    text += FormatLayoutLine("client", 0, 0, now.client.right, now.client.bottom);
+    for (const auto& [child, r] : now.children) {
+        text += FormatLayoutLine("control", GetDlgCtrlID(child), 0, 0, 0);
+        text += FormatLayoutLine("  at", r.left, r.top, r.right, r.bottom);
+    }
+    const std::string file = DriverFolder() + "rwlayout.txt";
+    if (!compare) {
+        FILE* out = std::fopen(file.c_str(), "wb");
+        if (out == nullptr) {
+            Fail("cannot write %s", file.c_str());
+            return 1;
+        }
+        std::fputs(text.c_str(), out);
+        std::fclose(out);
+        return 0;
+    }
+    std::string kept;
+    if (FILE* in = std::fopen(file.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
+            kept.append(buffer, n);
+        }
+        std::fclose(in);
+    }
+    if (kept != text) {
+        Fail("the layout changed; kept:\n%snow:\n%s", kept.c_str(), text.c_str());
+    }
+    return failures ? 1 : 0;
+}
+
+// Waits until the status bar reads the text given.
+int CheckStatus(const std::string& expected)
+{
+    const HWND status = StatusBar(FindMain());
+    if (status == nullptr) {
+        Fail("no status bar");
+        return 1;
+    }
+    if (!WaitFor([&] { return TextOf(status) == expected; }, 5000)) {
+        Fail("the status bar reads \"%s\", expected \"%s\"", TextOf(status).c_str(),
+             expected.c_str());
+    }
+    return failures ? 1 : 0;
+}
+
+// Presses keys together: names alt, ctrl, shift, space, up, down, left,
+// right, escape, enter, or a letter.
+int Keys(const std::vector<std::string>& names)
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr) {
+        Fail("no main window");
+        return 1;
+    }
+    std::vector<WORD> keys;
+    for (const std::string& n : names) {
+        WORD key = 0;
+        if (n == "alt") key = VK_MENU;
+        else if (n == "ctrl") key = VK_CONTROL;
+        else if (n == "shift") key = VK_SHIFT;
+        else if (n == "space") key = VK_SPACE;
+        else if (n == "up") key = VK_UP;
+        else if (n == "down") key = VK_DOWN;
+        else if (n == "left") key = VK_LEFT;
+        else if (n == "right") key = VK_RIGHT;
+        else if (n == "escape") key = VK_ESCAPE;
+        else if (n == "enter") key = VK_RETURN;
+        else if (n.size() == 1) key = WORD(std::toupper(static_cast<unsigned char>(n[0])));
+        if (key == 0) {
+            Fail("no key %s", n.c_str());
+            return 1;
+        }
+        keys.push_back(key);
+    }
+    PressKeys(dialog, keys);
+    return 0;
+}
+
+// Moves the mouse to a point of the screen, as the user's hand does.
+void MouseTo(int x, int y, DWORD buttons = 0)
+{
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = LONG((x * 65535LL + width / 2) / (width - 1));
+    in.mi.dy = LONG((y * 65535LL + height / 2) / (height - 1));
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &in, sizeof in);
+}
+
+// The middle of a control of the main dialog, or with "toolbar" of the
+// toolbar's button for a command, in screen pixels.
+bool TargetPoint(const std::string& where, int id, POINT& point)
+{
+    const HWND dialog = FindMain();
+    RECT r = {};
+    if (where == "toolbar") {
+        if (!ToolbarButtonRect(Toolbar(dialog), id, r)) {
+            Fail("no toolbar button %d", id);
+            return false;
+        }
+    } else {
+        const HWND control = dialog ? GetDlgItem(dialog, id) : nullptr;
+        if (control == nullptr) {
+            Fail("no control %d", id);
+            return false;
+        }
+        GetWindowRect(control, &r);
+    }
+    point = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    return true;
+}
+
+// The text of the tooltip that shows, "" when none does.
+std::string ShownTooltip(DWORD processId)
+{
+    for (HWND w = FindWindowA(TOOLTIPS_CLASSA, nullptr); w != nullptr;
+         w = FindWindowExA(nullptr, w, TOOLTIPS_CLASSA, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == processId && IsWindowVisible(w)) {
+            return TextOf(w);
+        }
+    }
+    return "";
+}
+
+// The window whose tip shows, if a tooltip shows one.
+HWND ShownTooltipTool(DWORD processId)
+{
+    for (HWND w = FindWindowA(TOOLTIPS_CLASSA, nullptr); w != nullptr;
+         w = FindWindowExA(nullptr, w, TOOLTIPS_CLASSA, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner != processId || !IsWindowVisible(w)) {
+            continue;
+        }
+        RemoteBuffer remote(w, sizeof(TOOLINFOA));
+        TOOLINFOA tool = {};
+        tool.cbSize = TTTOOLINFOA_V2_SIZE;
+        if (remote.Ok() && remote.Write(&tool) &&
+            SendMessageA(w, TTM_GETCURRENTTOOLA, 0, remote.Address()) && remote.Read(&tool) &&
+            (tool.uFlags & TTF_IDISHWND)) {
+            return reinterpret_cast<HWND>(tool.uId);
+        }
+    }
+    return nullptr;
+}
+
+// The longest wait of the program's tooltips before a tip shows.
+DWORD TooltipDelay(DWORD processId)
+{
+    DWORD delay = 0;
+    for (HWND w = FindWindowA(TOOLTIPS_CLASSA, nullptr); w != nullptr;
+         w = FindWindowExA(nullptr, w, TOOLTIPS_CLASSA, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == processId) {
+            delay = std::max<DWORD>(delay, DWORD(SendMessageA(w, TTM_GETDELAYTIME, TTDT_INITIAL, 0)));
+        }
+    }
+    return delay;
+}
+
+// Rests the mouse over a control (or a toolbar button), and with a text
+// waits for the tooltip showing it. With "": no tooltip shows within three
+// times the longest wait of the program's tooltips before one. Where no tip
+// comes, the hand moves a pixel now and then, as a user's does.
+int Hover(const std::string& where, int id, const std::string& expected)
+{
+    POINT p;
+    if (!TargetPoint(where, id, p)) {
+        return 1;
+    }
+    const HWND dialog = FindMain();
+    DWORD processId = 0;
+    GetWindowThreadProcessId(dialog, &processId);
+    const DWORD delay = TooltipDelay(processId);
+    if (delay == 0) {
+        Fail("the program has no tooltip windows");
+        return 1;
+    }
+    SetForegroundWindow(dialog);
+    MouseTo(p.x - 1, p.y);
+    MouseTo(p.x, p.y);
+    const DWORD start = GetTickCount();
+    if (expected.empty()) {
+        // Wine now and then replays a mouse move at an earlier place, so a
+        // tip of another control may show: only a tip of this one counts.
+        const HWND control = where == "toolbar" ? nullptr : GetDlgItem(dialog, id);
+        while (GetTickCount() - start < 3 * delay + 500) {
+            const HWND shownFor = ShownTooltipTool(processId);
+            if (control != nullptr && shownFor == control) {
+                Fail("a tooltip shows \"%s\" for control %d, expected none",
+                     ShownTooltip(processId).c_str(), id);
+                return 1;
+            }
+            Sleep(50);
+        }
+        return 0;
+    }
+    DWORD moved = start;
+    int nudge = 0;
+    while (ShownTooltip(processId) != expected) {
+        if (GetTickCount() - start > 10000) {
+            Fail("the tooltip reads \"%s\", expected \"%s\"", ShownTooltip(processId).c_str(),
+                 expected.c_str());
+            return 1;
+        }
+        if (GetTickCount() - moved > 4 * delay) {
+            nudge = 1 - nudge;
+            MouseTo(p.x - nudge, p.y);
+            moved = GetTickCount();
+        }
+        Sleep(50);
+    }
+    return 0;
+}
+
+// Clicks a toolbar button with the mouse.
+int ClickToolbar(int command)
+{
+    POINT p;
+    if (!TargetPoint("toolbar", command, p)) {
+        return 1;
+    }
+    SetForegroundWindow(FindMain());
+    MouseTo(p.x, p.y);
+    MouseTo(p.x, p.y, MOUSEEVENTF_LEFTDOWN);
+    MouseTo(p.x, p.y, MOUSEEVENTF_LEFTUP);
+    return 0;
+}
+
+// Moves the mouse off the program's windows and waits until no tooltip of
+// the program has shown for three times the longest wait before a tip, so
+// that none is still on its way.
+int MouseAway()
+{
+    const HWND dialog = FindMain();
+    DWORD processId = 0;
+    GetWindowThreadProcessId(dialog, &processId);
+    MouseTo(1, 1);
+    const DWORD quiet = 3 * TooltipDelay(processId) + 500;
+    DWORD since = GetTickCount();
+    if (!WaitFor([&] {
+            if (!ShownTooltip(processId).empty()) {
+                since = GetTickCount();
+            }
+            return GetTickCount() - since > quiet;
+        }, 20000)) {
+        Fail("the tooltip \"%s\" stays", ShownTooltip(processId).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Right-clicks the dialog's own surface a little above the Save button,
+// below the Type of Flight group, where no control lies.
+int RightClickSurface()
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr) {
+        Fail("no main window");
+        return 1;
+    }
+    RECT save;
+    GetWindowRect(GetDlgItem(dialog, IDC_SAVE), &save);
+    const int x = save.left + 10;
+    const int y = save.top - 8;
+    SetForegroundWindow(dialog);
+    MouseTo(x, y);
+    MouseTo(x, y, MOUSEEVENTF_RIGHTDOWN);
+    MouseTo(x, y, MOUSEEVENTF_RIGHTUP);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(dialog, &processId);
+    const auto menuShows = [&] {
+        for (HWND w = FindWindowA("#32768", nullptr); w != nullptr;
+             w = FindWindowExA(nullptr, w, "#32768", nullptr)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == processId && IsWindowVisible(w)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!WaitFor(menuShows, 5000)) {
+        Fail("no shortcut menu opened at %d,%d", x, y);
         return 1;
     }
     return 0;
@@ -956,41 +1649,6 @@ constexpr int kSheetTabs = 0x3020;   // the sheet's tab control
 constexpr int kApplyButton = 0x3021;
 constexpr int kSheetHelpButton = 9;
 
-// Memory in the program's process, for messages that carry a pointer.
-class RemoteMemory {
-public:
-    RemoteMemory(HWND window, std::size_t size)
-    {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(window, &processId);
-        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                               processId);
-        if (process_ != nullptr) {
-            address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-        }
-    }
-    ~RemoteMemory()
-    {
-        if (address_ != nullptr) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-        if (process_ != nullptr) CloseHandle(process_);
-    }
-    RemoteMemory(const RemoteMemory&) = delete;
-    RemoteMemory& operator=(const RemoteMemory&) = delete;
-
-    char* Address(std::size_t offset = 0) const { return static_cast<char*>(address_) + offset; }
-    bool Write(std::size_t offset, const void* data, std::size_t size) const
-    {
-        return address_ != nullptr && WriteProcessMemory(process_, Address(offset), data, size, nullptr);
-    }
-    bool Read(std::size_t offset, void* data, std::size_t size) const
-    {
-        return address_ != nullptr && ReadProcessMemory(process_, Address(offset), data, size, nullptr);
-    }
-
-private:
-    HANDLE process_ = nullptr;
-    void* address_ = nullptr;
-};
 
 HWND FindSheet() { return FindDialog(kSheetCaption); }
 
@@ -1003,14 +1661,14 @@ HWND CurrentPage(HWND sheet)
 std::string TabTitle(HWND sheet, int index)
 {
     const HWND tabs = GetDlgItem(sheet, kSheetTabs);
-    RemoteMemory memory(sheet, sizeof(TCITEMA) + 128);
+    RemoteBuffer memory(sheet, sizeof(TCITEMA) + 128);
     TCITEMA item = {};
     item.mask = TCIF_TEXT;
-    item.pszText = memory.Address(sizeof item);
+    item.pszText = memory.At(sizeof item);
     item.cchTextMax = 127;
     char title[128] = {};
     if (!memory.Write(0, &item, sizeof item) ||
-        !SendMessageA(tabs, TCM_GETITEMA, index, reinterpret_cast<LPARAM>(memory.Address())) ||
+        !SendMessageA(tabs, TCM_GETITEMA, index, memory.Address()) ||
         !memory.Read(sizeof item, title, sizeof title - 1)) {
         return "";
     }
@@ -1160,15 +1818,15 @@ HWND FindFolderPicker()
 // The text of a tree item, read in the program's own memory.
 std::string TreeItemText(HWND tree, LPARAM item)
 {
-    RemoteMemory memory(tree, sizeof(TVITEMA) + MAX_PATH);
+    RemoteBuffer memory(tree, sizeof(TVITEMA) + MAX_PATH);
     TVITEMA request = {};
     request.mask = TVIF_TEXT;
     request.hItem = reinterpret_cast<HTREEITEM>(item);
-    request.pszText = memory.Address(sizeof request);
+    request.pszText = memory.At(sizeof request);
     request.cchTextMax = MAX_PATH - 1;
     char text[MAX_PATH] = {};
     if (!memory.Write(0, &request, sizeof request) ||
-        !SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(memory.Address())) ||
+        !SendMessageA(tree, TVM_GETITEMA, 0, memory.Address()) ||
         !memory.Read(sizeof request, text, sizeof text - 1)) {
         return "";
     }
@@ -1285,30 +1943,30 @@ HWND FindDetails(const std::string& caption)
 // A cell of a report list, read in the program's own memory.
 std::string ListCell(HWND list, int row, int column)
 {
-    RemoteMemory memory(list, sizeof(LVITEMA) + 256);
+    RemoteBuffer memory(list, sizeof(LVITEMA) + 256);
     LVITEMA item = {};
     item.iSubItem = column;
-    item.pszText = memory.Address(sizeof item);
+    item.pszText = memory.At(sizeof item);
     item.cchTextMax = 255;
     char text[256] = {};
     if (!memory.Write(0, &item, sizeof item)) {
         return "";
     }
-    SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(memory.Address()));
+    SendMessageA(list, LVM_GETITEMTEXTA, row, memory.Address());
     memory.Read(sizeof item, text, sizeof text - 1);
     return text;
 }
 
 std::string ListHeader(HWND list, int column)
 {
-    RemoteMemory memory(list, sizeof(LVCOLUMNA) + 64);
+    RemoteBuffer memory(list, sizeof(LVCOLUMNA) + 64);
     LVCOLUMNA request = {};
     request.mask = LVCF_TEXT;
-    request.pszText = memory.Address(sizeof request);
+    request.pszText = memory.At(sizeof request);
     request.cchTextMax = 63;
     char text[64] = {};
     if (!memory.Write(0, &request, sizeof request) ||
-        !SendMessageA(list, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(memory.Address()))) {
+        !SendMessageA(list, LVM_GETCOLUMNA, column, memory.Address())) {
         return "";
     }
     memory.Read(sizeof request, text, sizeof text - 1);
@@ -1350,10 +2008,10 @@ int ReadDetails(const std::string& caption)
     }
     const int firstWidth = int(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0));
     for (int r = 0; r < rows; ++r) {
-        RemoteMemory memory(list, sizeof(RECT));
+        RemoteBuffer memory(list, sizeof(RECT));
         RECT bounds = {LVIR_BOUNDS, 0, 0, 0};
         if (!memory.Write(0, &bounds, sizeof bounds) ||
-            !SendMessageA(list, LVM_GETITEMRECT, r, reinterpret_cast<LPARAM>(memory.Address())) ||
+            !SendMessageA(list, LVM_GETITEMRECT, r, memory.Address()) ||
             !memory.Read(0, &bounds, sizeof bounds)) {
             Fail("no rectangle of row %d", r);
             continue;
@@ -1453,6 +2111,18 @@ int RunCommand(int argc, char** argv)
     if (command == "check-menu-bar" && argc > 2) return CheckMenuBar(argv[2]);
     if (command == "check-no-message") return CheckNoMessage();
     if (command == "drop" && argc > 2) return DropFiles(std::vector<std::string>(argv + 2, argv + argc));
+    if (command == "check-bars" && argc > 4) return CheckBars(argv[2], argv[3], argv[4]);
+    if (command == "check-toolbar") return CheckToolbar();
+    if (command == "check-toolbar-route" && argc > 2) return CheckToolbarRouteButtons(argv[2]);
+    if (command == "toggle-bar" && argc > 2) return ToggleBar(argv[2]);
+    if (command == "check-status" && argc > 2) return CheckStatus(argv[2]);
+    if (command == "keys" && argc > 2) return Keys(std::vector<std::string>(argv + 2, argv + argc));
+    if (command == "hover" && argc > 4) return Hover(argv[2], std::atoi(argv[3]), argv[4]);
+    if (command == "click-toolbar" && argc > 2) return ClickToolbar(std::atoi(argv[2]));
+    if (command == "right-click-surface") return RightClickSurface();
+    if (command == "mouse-away") return MouseAway();
+    if (command == "keep-layout") return KeepLayout(false);
+    if (command == "check-layout") return KeepLayout(true);
     std::fprintf(stderr,
                  "usage: rwdriver check-main | check-extend extended|normal | check-strings EXE | minimize |\n"
                  "                check-restored | check-reset | ctrl KEY | close cancel-button|close-box |\n"
@@ -1466,7 +2136,12 @@ int RunCommand(int argc, char** argv)
                  "                sheet-button ok|cancel|apply|help | check-apply enabled|disabled |\n"
                  "                pick-folder PATH | check-menu-bar shown|hidden | check-no-message |\n"
                  "                read-details CAPTION | close-dialog CAPTION BUTTON-ID |\n"
-                 "                print-dialog COPIES collate|nocollate | cancel-next-print\n"
+                 "                print-dialog COPIES collate|nocollate | cancel-next-print |\n"
+                 "                check-bars MENU STATUS TOOLBAR (each shown|hidden|none) |\n"
+                 "                check-toolbar | check-toolbar-route enabled|disabled |\n"
+                 "                toggle-bar toolbar|status|menu | check-status TEXT | keys KEY... |\n"
+                 "                hover control|toolbar ID TOOLTIP | click-toolbar COMMAND |\n"
+                 "                right-click-surface | mouse-away | keep-layout | check-layout\n"
                  "Commands joined by a \"+\" argument run one after the other in one run, with\n"
                  "no time lost to starting the driver again in between.\n");
     return 2;

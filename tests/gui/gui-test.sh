@@ -619,6 +619,90 @@ case $scenario in
     screenshot help-viewer.png
     close_app
     ;;
+  bars)
+    # Without a configuration file the menu bar, the toolbar and the status
+    # bar show. Each View accelerator hides its bar and brings it back; the
+    # driver checks the heights and the controls' places at every step.
+    # Closing writes the recent files: the configuration file goes after.
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    rm -f "$config"
+    trap 'rm -f "$config"; cleanup' EXIT
+    start_app
+    driver check-bars shown shown shown + check-toolbar + check-toolbar-route disabled + \
+      check-status ''
+    driver settle
+    screenshot bars-normal.png
+    driver check-extend extended + settle
+    screenshot bars-extended.png
+    driver check-extend normal
+    driver toggle-bar toolbar + check-bars shown shown hidden
+    driver toggle-bar status + check-bars shown hidden hidden
+    driver toggle-bar menu + check-bars hidden hidden hidden + settle
+    screenshot bars-hidden.png
+    driver toggle-bar menu + check-bars shown hidden hidden
+    driver toggle-bar status + check-bars shown shown hidden
+    driver toggle-bar toolbar + check-bars shown shown shown
+    # A view switched while a bar is hidden keeps the height the bars give.
+    driver keep-layout + toggle-bar toolbar + check-extend extended + check-extend normal + \
+      toggle-bar toolbar + check-layout
+    # The toolbar's Open runs Open; once the plan is built the toolbar's
+    # Details and Print follow, also after the toolbar was hidden.
+    driver click-toolbar 40007
+    driver file-dialog 'Open Flight plan file' "$(windows_path "$here/../../samples/zurich-geneva.txt")"
+    driver wait-tabs 1 + check-status '' + check-toolbar-route enabled
+    driver toggle-bar toolbar + toggle-bar toolbar + check-toolbar-route enabled
+    driver ctrl e + answer no 'not saved yet!'
+    wait_exit "$app_pid"
+    app_pid=
+    ;;
+  bars-help)
+    # Help lines in the status bar while the user moves through the menu
+    # bar, the system menu and the shortcut menu; the tooltips of controls
+    # and toolbar buttons.
+    start_app
+    driver keys alt f + check-status 'Open a FliteStar/FliteMap Flightplan'
+    driver keys down + check-status 'Build the WP Table and Airport/Runway Table'
+    driver keys escape + keys escape + check-status ''
+    driver keys alt space + keys up + check-status 'Display Information about Routewright'
+    driver keys up + check-status 'Display Help on Routewright'
+    driver keys up + check-status ''
+    driver keys up + check-status 'Display Settings Dialog'
+    driver keys escape + keys escape + check-status ''
+    driver right-click-surface + keys down + keys right + \
+      check-status 'Open a FliteStar/FliteMap Flightplan'
+    driver keys escape + keys escape + check-status ''
+    # The radio button first, once no tip of the pointer's last place shows.
+    driver mouse-away + hover control 1002 ''
+    driver hover control 1019 'Build Waypoint Table'
+    driver hover control 1020 'Route Waypoints Display '
+    driver hover toolbar 40008 'Save a single Flight plan'
+    close_app
+    ;;
+  bars-build)
+    # With the toolbar off in the settings there is none. The Build shows
+    # its progress in the status bar while it works (held here by the
+    # question for the missing airport data) and clears it when done. A
+    # toolbar made afterwards has Details and Print enabled: the route is
+    # built.
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[Startup]' 'Toolbar=0' \
+      '[SrceFile]' "Pathname=$(windows_path "$here/../../samples/zurich-geneva.txt")" \
+      'Filename=zurich-geneva.txt' \
+      '[AirpFile]' "Pathname=$(windows_path "$outdir/bars-build/missing/Fsb_apts.txt")" >"$config"
+    start_app
+    driver check-bars shown shown none
+    driver ctrl b
+    driver check-status 'Building Airport/Runway Information'
+    driver answer yes 'Failed to open Airport/Runway Data file Fsb_apts.txt!' + \
+      file-dialog 'Open Airport/Runway data file' "$(windows_path "$outdir/Fsb_apts.txt")"
+    driver wait-tabs 1 + check-status ''
+    driver toggle-bar toolbar + check-bars shown shown shown + check-toolbar + \
+      check-toolbar-route enabled
+    driver ctrl e + answer no 'not saved yet!'
+    wait_exit "$app_pid"
+    app_pid=
+    ;;
   *)
     echo "unknown scenario $scenario" >&2
     exit 2
