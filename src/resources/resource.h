@@ -259,7 +259,8 @@
 #define IDS_ROUTE_ADD_FAILED    40078
 #define IDS_PATH_TOO_LONG       40080
 
-/* Version record values */
+/* The project's one version number: the version record (and so the About
+   box), routewright --version and the CMake project all take it from here */
 #define RW_VERSION_MAJOR        0
 #define RW_VERSION_MINOR        1
 #define RW_VERSION_PATCH        0
