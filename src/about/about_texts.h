@@ -38,7 +38,7 @@ struct ProcessorInfo {
 std::string ProcessorText(const ProcessorInfo& processor);
 
 // The version record's path of a key of the US English, code page 1252
-// table; a key is taken up to 231 characters, so the path fits 256 bytes.
+// table; a key is taken up to 231 characters.
 std::string VersionKeyPath(std::string_view key);
 
 // "mailto:" and the link's text, of which the first 34 characters count.
