@@ -117,6 +117,17 @@
 #define IDC_EXP_BROWSE_SQB      1085
 #define IDC_EXP_BROWSE_NAV      1086
 
+/* About box */
+#define IDC_ABOUT_DESCRIPTION   1099
+#define IDC_ABOUT_VERSION       1100
+#define IDC_ABOUT_COPYRIGHT     1101
+#define IDC_ABOUT_OS            1113
+#define IDC_ABOUT_CPU           1115
+#define IDC_ABOUT_LINK          1129
+#define IDC_ABOUT_MODULE_GROUP  1130
+#define IDC_ABOUT_OS_GROUP      1131
+#define IDC_ABOUT_CPU_GROUP     1132
+
 /* Menu, accelerators and commands */
 #define IDR_MAIN_MENU           105
 #define IDR_ACCELERATORS        109
@@ -255,7 +266,8 @@
 #define IDS_ROUTE_ADD_FAILED    40078
 #define IDS_PATH_TOO_LONG       40080
 
-/* Version record values */
+/* The project's one version number: the version record (and so the About
+   box), routewright --version and the CMake project all take it from here */
 #define RW_VERSION_MAJOR        0
 #define RW_VERSION_MINOR        1
 #define RW_VERSION_PATCH        0

@@ -17,6 +17,7 @@
 #include "shell/placement.h"
 #include "export/naming.h"
 #include "shell/commands.h"
+#include "win32/about_box.h"
 #include "win32/bars.h"
 #include "win32/batch_window.h"
 #include "win32/controls.h"
@@ -337,6 +338,9 @@ bool RunCommand(Win32Shell& shell, HWND dialog, int id, int notification, HWND c
     case IDM_PRINT:
         PrintCommand(shell.context, [&shell, dialog] { PrintRouteDetails(shell, dialog); });
         return true;
+    case IDM_ABOUT:
+        ShowAboutBox(dialog);
+        return true;
     case IDC_CANCEL:
     case IDM_EXIT:
         SendMessageA(dialog, WM_CLOSE, 0, 0);
@@ -432,6 +436,9 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
             return TRUE;
         case IDM_HELP_TOPICS:
             shell.help.ShowHelpContents();
+            return TRUE;
+        case IDM_ABOUT:
+            ShowAboutBox(dialog);
             return TRUE;
         default:
             return FALSE;

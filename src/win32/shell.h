@@ -67,6 +67,9 @@ struct Win32Shell {
 
     // The command-line batch closed the main dialog during its creation.
     bool closedByBatch = false;
+
+    // The About box's mail link was clicked in this run: it shows purple.
+    bool linkVisited = false;
 };
 
 // Window procedures of registered classes take no parameter of ours; they

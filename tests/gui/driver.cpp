@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -2069,6 +2070,266 @@ int PrintDialog(int copies, const std::string& collate)
     return failures ? 1 : 0;
 }
 
+// The About box: a dialog of the program with the mail link and the
+// processor text.
+HWND FindAboutBox()
+{
+    HWND found = nullptr;
+    WaitFor([&] {
+        for (HWND w = FindWindowA("#32770", nullptr); w != nullptr;
+             w = FindWindowExA(nullptr, w, "#32770", nullptr)) {
+            if (IsWindowVisible(w) && GetDlgItem(w, IDC_ABOUT_LINK) != nullptr &&
+                GetDlgItem(w, IDC_ABOUT_CPU) != nullptr) {
+                found = w;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+// The About box's template; the texts of the version keys (nullptr here)
+// are the version record's, checked on their own.
+const TemplateControl kAboutBox[] = {
+    {IDC_STATIC, "Static", nullptr, 9, 19, 20, 20, SS_ICON | WS_VISIBLE},
+    {IDC_ABOUT_DESCRIPTION, "Static", nullptr, 38, 56, 212, 11, SS_CENTERIMAGE | WS_VISIBLE},
+    {IDC_ABOUT_COPYRIGHT, "Static", nullptr, 38, 68, 212, 11, SS_CENTERIMAGE | WS_VISIBLE},
+    {IDOK, "Button", "&OK", 162, 149, 48, 15, BS_PUSHBUTTON | WS_VISIBLE},
+    {IDC_STATIC, "Static", "Email:", 38, 80, 24, 11, SS_CENTERIMAGE | WS_VISIBLE},
+    {IDC_STATIC, "Static", nullptr, 8, 109, 219, 20, WS_VISIBLE},
+    {IDC_STATIC, "Static", "Version", 129, 19, 27, 11, WS_VISIBLE},
+    {IDC_ABOUT_VERSION, "Static", nullptr, 169, 19, 51, 11, WS_VISIBLE},
+    {IDC_STATIC, "Static", nullptr, 38, 19, 85, 11, WS_VISIBLE},
+    {IDC_STATIC, "Static", nullptr, 38, 44, 212, 11, WS_VISIBLE},
+    {IDC_STATIC, "Static", nullptr, 38, 32, 212, 11, WS_VISIBLE},
+    {IDC_STATIC, "Static", "", 8, 98, 240, 1, SS_BLACKRECT | WS_VISIBLE},
+    {IDC_ABOUT_MODULE_GROUP, "Button", "Module Information:", 3, 4, 251, 133, BS_GROUPBOX | WS_VISIBLE},
+    {IDC_ABOUT_OS_GROUP, "Button", "OS Version Information:", 260, 4, 108, 53, BS_GROUPBOX | WS_VISIBLE},
+    {IDC_ABOUT_OS, "Static", nullptr, 264, 17, 98, 36, WS_VISIBLE},
+    {IDC_ABOUT_CPU_GROUP, "Button", "Processor Information:", 260, 60, 108, 53, BS_GROUPBOX | WS_VISIBLE},
+    {IDC_ABOUT_CPU, "Static", nullptr, 263, 72, 98, 36, WS_VISIBLE},
+    {IDC_ABOUT_LINK, "Static", "routewright@example.org", 64, 80, 181, 11,
+     SS_CENTERIMAGE | SS_NOTIFY | WS_VISIBLE},
+};
+
+// The value of a key of the program's version record, "" when absent.
+std::string VersionValue(const char* exePath, const char* key)
+{
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeA(exePath, &handle);
+    std::vector<char> record(size);
+    void* value = nullptr;
+    UINT length = 0;
+    const std::string path = std::string("\\StringFileInfo\\040904E4\\") + key;
+    if (size == 0 || !GetFileVersionInfoA(exePath, 0, size, record.data()) ||
+        !VerQueryValueA(record.data(), path.c_str(), &value, &length) || value == nullptr) {
+        return "";
+    }
+    return static_cast<const char*>(value);
+}
+
+// What the About box must say of the system this driver runs on too.
+std::string ExpectedOsText()
+{
+    OSVERSIONINFOA info = {};
+    info.dwOSVersionInfoSize = sizeof info;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    GetVersionExA(&info);
+#pragma GCC diagnostic pop
+    if (info.dwPlatformId != VER_PLATFORM_WIN32_NT) {
+        return "";
+    }
+    char type[257] = {};
+    DWORD size = 256;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\ProductOptions", 0,
+                      KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
+        RegQueryValueExA(key, "ProductType", nullptr, nullptr, reinterpret_cast<BYTE*>(type), &size);
+        RegCloseKey(key);
+    }
+    const char* kind = _stricmp(type, "WinNT") == 0 ? " Workstation"
+                       : _stricmp(type, "ServerNT") == 0 || _stricmp(type, "LanmanNT") == 0 ? " Server"
+                                                                                          : "";
+    char text[256];
+    std::snprintf(text, sizeof text, "Microsoft Windows NT%s %lu.%lu (Build %lu)", kind,
+                  info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber);
+    return text;
+}
+
+std::string ExpectedProcessorText()
+{
+    SYSTEM_INFO info = {};
+    GetSystemInfo(&info);
+    if (info.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_INTEL && info.wProcessorLevel >= 6) {
+        return info.dwProcessorType == PROCESSOR_INTEL_PENTIUM ? "Intel Pentium processor"
+                                                               : "Unknown Intel processor";
+    }
+    if (info.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64) {
+        return "Unknown processor architecture";
+    }
+    return "";  // any text of the table
+}
+
+// The open About box against its template, the version record of the
+// program at exePath, and the system; prints the system texts.
+int CheckAbout(const char* exePath)
+{
+    const HWND box = FindAboutBox();
+    if (box == nullptr) {
+        Fail("no About box");
+        return 1;
+    }
+    const std::string caption = "Routewright - Version Information";
+    if (!WaitFor([&] { return CaptionOf(box) == caption; }, 5000)) {
+        Fail("About box caption \"%s\", expected \"%s\"", CaptionOf(box).c_str(), caption.c_str());
+    }
+    if (GetWindow(box, GW_OWNER) != FindMain()) {
+        Fail("the About box is not owned by the main window");
+    }
+    // Scaled by the two group boxes at the top and the OK button.
+    CheckControls(box, kAboutBox, std::size(kAboutBox), 12, 13, 12, 3);
+
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+        children.push_back(c);
+    }
+    const struct {
+        std::size_t index;
+        const char* key;
+    } keys[] = {{1, "FileDescription"}, {2, "LegalCopyright"}, {5, "LegalTrademarks"},
+                {7, "ProductVersion"},  {8, "ProductName"},    {9, "CompanyName"},
+                {10, "Comments"}};
+    for (const auto& k : keys) {
+        const std::string wanted = VersionValue(exePath, k.key);
+        const std::string shown = k.index < children.size() ? TextOf(children[k.index]) : "";
+        if (wanted.empty() || shown != wanted) {
+            Fail("the %s text reads \"%s\", the version record \"%s\"", k.key, shown.c_str(),
+                 wanted.c_str());
+        }
+    }
+    const std::string os = TextOf(GetDlgItem(box, IDC_ABOUT_OS));
+    const std::string processor = TextOf(GetDlgItem(box, IDC_ABOUT_CPU));
+    std::printf("%s\n%s\n", os.c_str(), processor.c_str());
+    if (os != ExpectedOsText()) {
+        Fail("the system reads \"%s\", expected \"%s\"", os.c_str(), ExpectedOsText().c_str());
+    }
+    const std::string wantedProcessor = ExpectedProcessorText();
+    if (processor == "N/A" || processor.empty() ||
+        (!wantedProcessor.empty() && processor != wantedProcessor)) {
+        Fail("the processor reads \"%s\", expected \"%s\"", processor.c_str(), wantedProcessor.c_str());
+    }
+    return failures ? 1 : 0;
+}
+
+// Counts the pixels of the link's text on the screen in the two link colours.
+bool LinkPixels(HWND link, int& blue, int& purple)
+{
+    RECT r;
+    GetWindowRect(link, &r);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool read = false;
+    blue = purple = 0;
+    if (bitmap != nullptr) {
+        const HGDIOBJ old = SelectObject(memory, bitmap);
+        read = BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY) != FALSE;
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        for (int i = 0; read && i < width * height; ++i) {
+            const std::uint32_t rgb = pixels[i] & 0xFFFFFF;  // 0xRRGGBB
+            blue += rgb == 0x0000FF;
+            purple += rgb == 0x800080;
+        }
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return read;
+}
+
+// The mail link shows in the colour named, and in no other link colour.
+int CheckLinkColour(const std::string& colour)
+{
+    const HWND box = FindAboutBox();
+    const HWND link = box ? GetDlgItem(box, IDC_ABOUT_LINK) : nullptr;
+    if (link == nullptr) {
+        Fail("no About box");
+        return 1;
+    }
+    const bool purpleWanted = colour == "purple";
+    int blue = 0;
+    int purple = 0;
+    if (!WaitFor([&] {
+            return LinkPixels(link, blue, purple) &&
+                   (purpleWanted ? purple > 0 && blue == 0 : blue > 0 && purple == 0);
+        }, 5000)) {
+        Fail("the link shows %d blue and %d purple pixels, expected %s", blue, purple, colour.c_str());
+    }
+    return failures ? 1 : 0;
+}
+
+// Clicks the mail link.
+int ClickAboutLink()
+{
+    const HWND box = FindAboutBox();
+    const HWND link = box ? GetDlgItem(box, IDC_ABOUT_LINK) : nullptr;
+    if (link == nullptr) {
+        Fail("no About box");
+        return 1;
+    }
+    PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    PostMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    return 0;
+}
+
+// Closes the About box with OK, Escape or its close box.
+int CloseAbout(const std::string& how)
+{
+    const HWND box = FindAboutBox();
+    if (box == nullptr) {
+        Fail("no About box");
+        return 1;
+    }
+    if (how == "ok") {
+        PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    } else if (how == "escape") {
+        PressKeys(box, {VK_ESCAPE});
+    } else {
+        PostMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    if (!WaitFor([&] { return !IsWindow(box); })) {
+        Fail("the About box stayed after %s", how.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Sends a command as the system menu does.
+int SystemMenuCommand(int id)
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr) {
+        Fail("no main window");
+        return 1;
+    }
+    PostMessageA(dialog, WM_SYSCOMMAND, id, 0);
+    return 0;
+}
+
 // One command with its arguments (argv[1] onwards).
 int RunCommand(int argc, char** argv)
 {
@@ -2123,6 +2384,11 @@ int RunCommand(int argc, char** argv)
     if (command == "mouse-away") return MouseAway();
     if (command == "keep-layout") return KeepLayout(false);
     if (command == "check-layout") return KeepLayout(true);
+    if (command == "sysmenu" && argc > 2) return SystemMenuCommand(std::atoi(argv[2]));
+    if (command == "check-about" && argc > 2) return CheckAbout(argv[2]);
+    if (command == "check-link" && argc > 2) return CheckLinkColour(argv[2]);
+    if (command == "click-link") return ClickAboutLink();
+    if (command == "close-about" && argc > 2) return CloseAbout(argv[2]);
     std::fprintf(stderr,
                  "usage: rwdriver check-main | check-extend extended|normal | check-strings EXE | minimize |\n"
                  "                check-restored | check-reset | ctrl KEY | close cancel-button|close-box |\n"
@@ -2141,7 +2407,9 @@ int RunCommand(int argc, char** argv)
                  "                check-toolbar | check-toolbar-route enabled|disabled |\n"
                  "                toggle-bar toolbar|status|menu | check-status TEXT | keys KEY... |\n"
                  "                hover control|toolbar ID TOOLTIP | click-toolbar COMMAND |\n"
-                 "                right-click-surface | mouse-away | keep-layout | check-layout\n"
+                 "                right-click-surface | mouse-away | keep-layout | check-layout |\n"
+                 "                sysmenu ID | check-about EXE | check-link blue|purple | click-link |\n"
+                 "                close-about ok|escape|close-box\n"
                  "Commands joined by a \"+\" argument run one after the other in one run, with\n"
                  "no time lost to starting the driver again in between.\n");
     return 2;

@@ -703,6 +703,61 @@ case $scenario in
     wait_exit "$app_pid"
     app_pid=
     ;;
+  about)
+    # The About box from the menu and from the system menu: the version
+    # record's texts, the system's version and processor, and the mail link,
+    # which the shell opens with the mailto handler (here the probe, which
+    # records its call) and which stays purple once clicked.
+    probe=$(dirname "$driver")/rwprobe.exe
+    calls=$outdir/about-mailto.txt
+    saved=$outdir/about-mailto.reg
+    handler='HKLM\Software\Classes\mailto\shell\open\command'
+    rm -f "$calls" "$saved"
+    $RW_WINE64 reg export 'HKLM\Software\Classes\mailto' "$(windows_path "$saved")" >/dev/null 2>&1 || true
+    restore_handler() {
+      $RW_WINE64 reg delete 'HKLM\Software\Classes\mailto' /f >/dev/null 2>&1 || true
+      if [ -s "$saved" ]; then $RW_WINE64 reg import "$(windows_path "$saved")" >/dev/null 2>&1 || true; fi
+    }
+    trap 'restore_handler; cleanup' EXIT
+    $RW_WINE64 reg add "$handler" /ve /f \
+      /d "\"$(windows_path "$probe")\" record-call \"$(windows_path "$calls")\" \"%1\"" >/dev/null
+    start_app
+    driver menu 40003
+    driver check-about "$(windows_path "$exe")" + check-link blue
+    screenshot about-box.png
+    driver close-about escape
+    driver sysmenu 40003
+    driver check-about "$(windows_path "$exe")" + click-link
+    deadline=$((SECONDS + 30))
+    until [ -s "$calls" ]; do
+      if [ "$SECONDS" -ge "$deadline" ]; then
+        echo "FAIL: the mail link did not start the mailto handler" >&2
+        exit 1
+      fi
+      sleep 0.1
+    done
+    if [ "$(tr -d '\r' <"$calls")" != 'mailto:routewright@example.org' ]; then
+      echo "FAIL: the mailto handler was given:" >&2
+      cat "$calls" >&2
+      exit 1
+    fi
+    driver check-link purple
+    screenshot about-box-visited.png
+    driver close-about close-box
+    # Visited stays visited for the rest of the run.
+    driver menu 40003
+    driver check-link purple + close-about ok
+    close_app
+    ;;
+  inserts-differential)
+    # The system's message formatter gives the texts that FormatInserts is
+    # tested against; this build's FormatInserts gives them too.
+    probe=$(dirname "$driver")/rwprobe.exe
+    for whose in system ours; do
+      $wine "$probe" format-inserts $whose | tr -d '\r' >"$outdir/format-inserts-$whose.txt"
+      diff -u "$here/../data/about/format-inserts.txt" "$outdir/format-inserts-$whose.txt"
+    done
+    ;;
   *)
     echo "unknown scenario $scenario" >&2
     exit 2

@@ -9,9 +9,11 @@
 #include <cstring>
 #include <string>
 
+#include "about/format_inserts.h"
 #include "export/export_kind.h"
 #include "export/plan_formats.h"
 #include "fakes/fake_main_window.h"
+#include "format_inserts_cases.h"
 #include "plan_fixture.h"
 #include "profile_script.h"
 #include "settings/simulator_folder.h"
@@ -170,6 +172,46 @@ int LongDate(const char* seconds)
     return 0;
 }
 
+// The table of inserts through the system's message formatter, or through
+// this build's FormatInserts.
+int FormatInsertCases(const std::string& whose)
+{
+    const auto system = [](const char* format, char* out, std::size_t size,
+                           const std::vector<rw::Insert>& inserts) -> std::size_t {
+        std::vector<DWORD_PTR> values;
+        for (const rw::Insert& insert : inserts) {
+            values.push_back(insert.text != nullptr ? reinterpret_cast<DWORD_PTR>(insert.text)
+                                                    : static_cast<DWORD_PTR>(insert.number));
+        }
+        return FormatMessageA(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY, format, 0,
+                              0, out, static_cast<DWORD>(size),
+                              reinterpret_cast<va_list*>(values.data()));
+    };
+    const auto ours = [](const char* format, char* out, std::size_t size,
+                         const std::vector<rw::Insert>& inserts) {
+        return rw::FormatInserts(format, out, size, inserts);
+    };
+    std::fputs((whose == "system" ? rw::test::InsertTranscript(system)
+                                  : rw::test::InsertTranscript(ours)).c_str(),
+               stdout);
+    return 0;
+}
+
+// Stands in for a program the shell starts: writes its arguments, one a
+// line, to file.
+int RecordCall(const char* file, int count, char** arguments)
+{
+    std::FILE* f = std::fopen(file, "wb");
+    if (f == nullptr) {
+        return 1;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::fprintf(f, "%s\n", arguments[i]);
+    }
+    std::fclose(f);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -179,8 +221,11 @@ int main(int argc, char** argv)
     if (argc > 2 && std::strcmp(argv[1], "write-plans") == 0) return WritePlans(argv[2]);
     if (argc > 1 && std::strcmp(argv[1], "format-ties") == 0) return FormatTies();
     if (argc > 2 && std::strcmp(argv[1], "long-date") == 0) return LongDate(argv[2]);
+    if (argc > 2 && std::strcmp(argv[1], "format-inserts") == 0) return FormatInsertCases(argv[2]);
+    if (argc > 2 && std::strcmp(argv[1], "record-call") == 0) return RecordCall(argv[2], argc - 3, argv + 3);
     std::fprintf(stderr,
                  "usage: rwprobe find-simulator | profile-script FILE | write-plans FOLDER |\n"
-                 "       format-ties | long-date SECONDS\n");
+                 "       format-ties | long-date SECONDS | format-inserts system|ours |\n"
+                 "       record-call FILE ARGUMENT...\n");
     return 2;
 }
