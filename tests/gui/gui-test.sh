@@ -302,6 +302,11 @@ case $scenario in
       esac
     done < <(grep '^spot ' "$outdir/details.txt")
     driver close-dialog "$caption" 1
+    # The toolbar's Details opens the same list; Escape closes it.
+    driver click-toolbar 1033
+    driver read-details "$caption" | tr -d '\r' | grep -v '^spot ' |
+      diff -u "$here/../data/gui/five-points-details.txt" -
+    driver close-dialog "$caption" 2
     close_unsaved five-points.pln
     ;;
   print)
@@ -357,8 +362,9 @@ case $scenario in
     done
     grep -q 'Facility Name' "$outdir/printed-collate.txt" || { echo "FAIL: no header line" >&2; exit 1; }
     grep -q '+000885.00' "$outdir/printed-collate.txt" || { echo "FAIL: no altitude of LFSB" >&2; exit 1; }
-    # Abbrechen pressed in the abort window as soon as it shows.
-    driver cancel-next-print + menu 40010 + print-dialog 3 collate >/dev/null
+    # The toolbar's Print, and Abbrechen pressed in the abort window as soon
+    # as it shows.
+    driver cancel-next-print + click-toolbar 40010 + print-dialog 3 collate >/dev/null
     driver answer ok 'Error while printing'
     driver check-open
     close_unsaved five-points.pln
@@ -744,8 +750,9 @@ case $scenario in
     driver check-link purple
     screenshot about-box-visited.png
     driver close-about close-box
-    # Visited stays visited for the rest of the run.
-    driver menu 40003
+    # Visited stays visited for the rest of the run; the toolbar's About
+    # opens the same box.
+    driver click-toolbar 40003
     driver check-link purple + close-about ok
     close_app
     ;;
