@@ -171,7 +171,7 @@ TEST_F(PlanWriters, PrintTheFormatsExamples)
         {ExportKind::Msfs, "alternate_name=Not found in Airport/Runway Data file!"},
         {ExportKind::Msfs, "waypoint.0=LSZH, A, N47* 27.48', E008* 32.93', +001416.00,"},
         {ExportKind::Msfs, "waypoint.2=GLA, N, N46* 30.12', E008* 0.12', +008499.90,"},
-        {ExportKind::Msfs, "waypoint.5=UNK01, U, S05* 3.50', W077* 0.25', +-00012.00,"},
+        {ExportKind::Msfs, "waypoint.5=UNK01, U, S05* 3.50', W077* 0.25', -000012.00,"},
         {ExportKind::Msfs, "waypoint.7=LSGG, A, N46* 14.28', E006* 6.54', +001411.00,"},
         {ExportKind::AcsGps, "E 07* 54.27m"},
         {ExportKind::AcsGps, "N 46* 30.12m"},
@@ -286,7 +286,8 @@ TEST_F(PlanWriters, MsfsPositionsAndAltitudes)
          "waypoint.1=WIL, V, N47* 27.48', E008* 32.93', +001416.00,"},
         {'S', 5, 3.5, 'W', 77, 0.25, 0, "waypoint.1=WIL, V, S05* 3.50', W077* 0.25', +000000.00,"},
         {'N', 0, 0, 'W', 120, 59.999, -12,
-         "waypoint.1=WIL, V, N00* 0.00', W120* 60.00', +-00012.00,"},
+         "waypoint.1=WIL, V, N00* 0.00', W120* 60.00', -000012.00,"},
+        {'N', 52, 18.5, 'E', 4, 45.82, -0.5, "waypoint.1=WIL, V, N52* 18.50', E004* 45.82', -000000.50,"},
         {'N', 1, 30.125, 'E', 0, 0.125, 8499.9,
          "waypoint.1=WIL, V, N01* 30.12', E000* 0.12', +008499.90,"},
         {'N', 1, 1, 'E', 1, 1, 123456.789,
@@ -304,6 +305,11 @@ TEST_F(PlanWriters, MsfsPositionsAndAltitudes)
         p.altitude = c.altitude;
         EXPECT_TRUE(HasLine(Content(ExportKind::Msfs), c.line));
     }
+    // An airport below sea level keeps its sign in the airport lines too.
+    state.route.legs[test::kLongLeg].points[0].altitude = -11;
+    const std::string plan = Content(ExportKind::Msfs);
+    EXPECT_TRUE(HasLine(plan, "departure_id=LSZH, N47* 27.48', E008* 32.93', -000011.00"));
+    EXPECT_TRUE(HasLine(plan, "waypoint.0=LSZH, A, N47* 27.48', E008* 32.93', -000011.00,"));
 }
 
 TEST_F(PlanWriters, WholeNumbersAreCutTowardZero)

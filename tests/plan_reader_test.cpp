@@ -320,8 +320,10 @@ TEST_F(PlanReader, PointLinePatterns)
         {"FWP 0 V WIL N 47 10.72 E 007 54.27 inf", 'V', "WIL", 'N', 47, 10.72, 'E', 7, 54.27, 0.0},
         {"FWP 0 N ZUG N 47 10.2 E 8 31 8.5e3 more", 'N', "ZUG", 'N', 47, 10.2, 'E', 8, 31.0,
          8500.0},
-        {"FWP\t1\tv\tspr\ts\t-46\t+28.3\tw\t6\t.5\t-1.5\r\n", 'V', "spr", 's', -46, 28.3, 'w', 6,
+        // Hemisphere letters in either case, kept in capitals.
+        {"FWP\t1\tv\tspr\ts\t-46\t+28.3\tw\t6\t.5\t-1.5\r\n", 'V', "spr", 'S', -46, 28.3, 'W', 6,
          0.5, -1.5},
+        {"FWP 0 V X n 1 0 e 1 0", 'V', "X", 'N', 1, 0.0, 'E', 1, 0.0, 0.0},
         {"FWP 0 s ELMOS N 46 53.8 E 8 38.4 10000", 'I', "ELMOS", 'N', 46, 53.8, 'E', 8, 38.4,
          10000.0},
         {"FWP 0 ? X N 1 0 E 1 0", 'I', "X", 'N', 1, 0.0, 'E', 1, 0.0, 0.0},
@@ -350,6 +352,11 @@ TEST_F(PlanReader, PointLinePatterns)
     }
     const char* const rejected[] = {
         "FWP 0 V WIL N 47 10.72 E 007",
+        // A hemisphere letter of the other axis, or none at all.
+        "FWP 0 V WIL W 47 10.72 E 7 54.27",
+        "FWP 0 V WIL N 47 10.72 s 7 54.27",
+        "FWP 0 V WIL x 47 10.72 E 7 54.27",
+        "FWP 0 V WIL N 47 10.72 1 7 54.27",
         "FWP 0 V WIL N 47 10.72 E x 54.27",
         "FWP 0 V WIL N 47 nan E 7 54.27",
         "FWP 0 V WIL N 47 1e999 E 7 54.27",
@@ -393,15 +400,15 @@ TEST_F(PlanReader, PointPassStoresTheSourceNotationAndPositions)
     EXPECT_EQ(lszh.track, 0.0);
     EXPECT_EQ(lszh.frequency, 0.0);
 
-    // Lower-case hemispheres are kept as written and give north and east.
+    // Lower-case hemispheres mean what the capitals mean, and are stored so.
     const RoutePoint& wil = Point(0, 1);
     EXPECT_EQ(wil.type, 'V');
     EXPECT_EQ(wil.ident, "wil");
     EXPECT_EQ(wil.name, "wil");
-    EXPECT_EQ(wil.latHemisphere, 's');
-    EXPECT_EQ(wil.lonHemisphere, 'w');
-    EXPECT_DOUBLE_EQ(wil.latitude, 47.5);
-    EXPECT_DOUBLE_EQ(wil.longitude, 7.5);
+    EXPECT_EQ(wil.latHemisphere, 'S');
+    EXPECT_EQ(wil.lonHemisphere, 'W');
+    EXPECT_DOUBLE_EQ(wil.latitude, -47.5);
+    EXPECT_DOUBLE_EQ(wil.longitude, -7.5);
 
     EXPECT_EQ(Point(0, 2).type, 'A');
     EXPECT_EQ(Point(0, 2).name, "");  // an airport inside the leg

@@ -9,7 +9,9 @@
 namespace rw {
 namespace {
 
-constexpr const char* kPositionLine = "%s%s, %c%02d* %4.2f', %c%03d* %4.2f', +%09.2f\n";
+// The altitude carries its own sign: a plus before "%09.2f" printed "+-00011.00"
+// for an airport below sea level, which readers take for 0.
+constexpr const char* kPositionLine = "%s%s, %c%02d* %4.2f', %c%03d* %4.2f', %+010.2f\n";
 
 void PrintAirportLine(PlanSink& sink, const char* key, const RoutePoint& p)
 {
@@ -84,7 +86,7 @@ bool WriteMsfsLines(Context& context, PlanSink& sink, std::string_view name)
     const CurrentLeg leg(context.state.route);
     for (int i = 0; i < leg.Count(); ++i) {
         const RoutePoint& p = leg.Point(i);
-        sink.Print("%s%d=%s, %c, %c%02d* %4.2f', %c%03d* %4.2f', +%09.2f,\n", "waypoint.", i,
+        sink.Print("%s%d=%s, %c, %c%02d* %4.2f', %c%03d* %4.2f', %+010.2f,\n", "waypoint.", i,
                    p.ident.c_str(), p.type, p.latHemisphere, p.latDegrees, p.latMinutes,
                    p.lonHemisphere, p.lonDegrees, p.lonMinutes, p.altitude);
         if (sink.Failed()) {

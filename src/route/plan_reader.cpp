@@ -154,6 +154,15 @@ bool ParsePointLine(std::string_view line, SourcePoint& point)
           scanner.Double(read.lonMinutes))) {
         return false;
     }
+    // Hemispheres are read without regard to case and kept in capitals, so
+    // that every plan shows the letter the position was computed from; a
+    // letter of the wrong axis makes the line unfit.
+    read.latHemisphere = ToUpperAscii(read.latHemisphere);
+    read.lonHemisphere = ToUpperAscii(read.lonHemisphere);
+    if ((read.latHemisphere != 'N' && read.latHemisphere != 'S') ||
+        (read.lonHemisphere != 'E' && read.lonHemisphere != 'W')) {
+        return false;
+    }
     // Without a tenth field that is a number, the line has nine fields.
     double altitude = 0.0;
     read.altitude = scanner.Double(altitude) ? altitude : 0.0;
