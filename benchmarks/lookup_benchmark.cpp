@@ -25,7 +25,7 @@
 #include "console/console_main_window.h"
 #include "console/console_platform.h"
 #include "console/console_user.h"
-#include "shell/app_state.h"
+#include "app/app_state.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "airport_fixture.h"
 #include "resources/resource.h"
+#include "settings/folders.h"
 
 namespace rw {
 namespace {

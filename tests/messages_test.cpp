@@ -1,5 +1,5 @@
 // The unsaved-plan question, the writers' messages and window captions.
-#include "shell/messages.h"
+#include "app/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "export/export_kind.h"
 #include "platform/main_window.h"
 #include "resources/resource.h"
-#include "shell/app_state.h"
+#include "app/app_state.h"
 
 namespace rw::test {
 

@@ -1,5 +1,5 @@
 // The route store: reset and point access.
-#include "route/route_store.h"
+#include "app/route_store.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_state.h"
+#include "app/app_state.h"
 
 namespace rw {
 namespace {

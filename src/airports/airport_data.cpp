@@ -13,6 +13,7 @@
 #include "common/field_scanner.h"
 #include "common/paths.h"
 #include "resources/resource.h"
+#include "settings/folders.h"
 
 namespace rw {
 namespace {
@@ -577,25 +578,6 @@ AirportName LookupLegAirport(Context& context, std::uint32_t leg, std::string_vi
 AirportName LookupAirport(Context& context, std::string_view ident, AirportEnd end)
 {
     return LookupLegAirport(context, context.state.route.currentLeg, ident, end);
-}
-
-bool BrowseAirportDataFile(Context& context)
-{
-    OpenFileRequest request;
-    request.title = "Open Airport/Runway data file";
-    request.filters = {{"Airport/Runway files (*.TXT)", "*.TXT"}, {"All files (*.*)", "*.*"}};
-    request.initialFileName = "Fsb_apts.txt";
-    request.initialFolder = context.system.CurrentFolder();
-    request.defaultExtension = "txt";
-    request.pathMustExist = true;
-    request.fileMustExist = true;
-    ChosenFile chosen;
-    if (!context.dialogs.ShowOpenDialog(request, chosen)) {
-        return false;
-    }
-    context.state.settings.AirpFile.Pathname = chosen.path;
-    context.state.settings.AirpFile.Filename = chosen.fileName;
-    return true;
 }
 
 }  // namespace rw

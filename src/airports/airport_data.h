@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "settings/app_settings.h"
-#include "shell/context.h"
+#include "app/app_settings.h"
+#include "app/context.h"
 
 namespace rw {
 
@@ -123,9 +123,5 @@ AirportName LookupAirport(Context& context, std::string_view ident, AirportEnd e
 // The same for the end points of leg.
 AirportName LookupLegAirport(Context& context, std::uint32_t leg, std::string_view ident,
                              AirportEnd end);
-
-// The open dialog for the data file. When a file is chosen, its path and
-// name become the data file's; false when the user cancels.
-[[nodiscard]] bool BrowseAirportDataFile(Context& context);
 
 }  // namespace rw

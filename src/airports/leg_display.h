@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "route/route_store.h"
-#include "shell/context.h"
+#include "app/route_store.h"
+#include "app/context.h"
 
 namespace rw {
 

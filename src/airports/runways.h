@@ -9,7 +9,7 @@
 
 #include "airports/airport_data.h"
 #include "common/fixed_text.h"
-#include "shell/context.h"
+#include "app/context.h"
 
 namespace rw {
 

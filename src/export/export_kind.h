@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "settings/app_settings.h"
+#include "app/app_settings.h"
 
 namespace rw {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "shell/context.h"
+#include "app/context.h"
 
 namespace rw {
 

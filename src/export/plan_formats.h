@@ -10,8 +10,8 @@
 #include "common/fixed_text.h"
 #include "export/plan_writer.h"
 #include "platform/system.h"
-#include "route/route_store.h"
-#include "shell/context.h"
+#include "app/route_store.h"
+#include "app/context.h"
 
 namespace rw {
 

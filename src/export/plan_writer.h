@@ -11,7 +11,7 @@
 
 #include "common/fixed_text.h"
 #include "export/export_kind.h"
-#include "shell/context.h"
+#include "app/context.h"
 
 namespace rw {
 

@@ -5,7 +5,7 @@
 #include "export/export_kind.h"
 #include "export/naming.h"
 #include "resources/resource.h"
-#include "shell/messages.h"
+#include "app/messages.h"
 
 namespace rw {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/fixed_text.h"
-#include "shell/context.h"
+#include "app/context.h"
 
 namespace rw {
 

@@ -5,7 +5,7 @@
 #include "resources/resource.h"
 #include "route/plan_reader.h"
 #include "route/route_tree_text.h"
-#include "shell/busy_display.h"
+#include "app/busy_display.h"
 
 namespace rw {
 

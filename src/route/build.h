@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/route_tree.h"
-#include "shell/context.h"
+#include "app/context.h"
 
 namespace rw {
 

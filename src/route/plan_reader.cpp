@@ -4,8 +4,8 @@
 #include "common/field_scanner.h"
 #include "resources/resource.h"
 #include "route/geodesy.h"
-#include "shell/busy_display.h"
-#include "shell/messages.h"
+#include "app/busy_display.h"
+#include "app/messages.h"
 
 namespace rw {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "route/route_store.h"
-#include "shell/context.h"
+#include "app/route_store.h"
+#include "app/context.h"
 
 namespace rw {
 

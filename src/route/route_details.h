@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/help_viewer.h"
-#include "route/route_store.h"
+#include "app/route_store.h"
 
 namespace rw {
 

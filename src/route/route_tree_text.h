@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/route_tree.h"
-#include "route/route_store.h"
+#include "app/route_store.h"
 
 namespace rw {
 

@@ -41,4 +41,23 @@ bool BrowseDestinationFolder(FolderPicker& picker, User& user, PathText& folder)
     return Browse(picker, user, "Please select a default flight plan destination folder:", folder);
 }
 
+bool BrowseAirportDataFile(Context& context)
+{
+    OpenFileRequest request;
+    request.title = "Open Airport/Runway data file";
+    request.filters = {{"Airport/Runway files (*.TXT)", "*.TXT"}, {"All files (*.*)", "*.*"}};
+    request.initialFileName = "Fsb_apts.txt";
+    request.initialFolder = context.system.CurrentFolder();
+    request.defaultExtension = "txt";
+    request.pathMustExist = true;
+    request.fileMustExist = true;
+    ChosenFile chosen;
+    if (!context.dialogs.ShowOpenDialog(request, chosen)) {
+        return false;
+    }
+    context.state.settings.AirpFile.Pathname = chosen.path;
+    context.state.settings.AirpFile.Filename = chosen.fileName;
+    return true;
+}
+
 }  // namespace rw

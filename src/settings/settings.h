@@ -5,7 +5,7 @@
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/system.h"
-#include "settings/app_settings.h"
+#include "app/app_settings.h"
 
 namespace rw {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "airports/airport_data.h"
 #include "resources/resource.h"
 #include "settings/folders.h"
 #include "settings/settings.h"

@@ -14,8 +14,8 @@
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "platform/user.h"
-#include "settings/app_settings.h"
-#include "shell/context.h"
+#include "app/app_settings.h"
+#include "app/context.h"
 
 namespace rw {
 

@@ -6,7 +6,7 @@
 #include "export/naming.h"
 #include "resources/resource.h"
 #include "shell/commands.h"
-#include "shell/messages.h"
+#include "app/messages.h"
 
 namespace rw {
 namespace {

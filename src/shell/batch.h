@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/progress.h"
-#include "shell/context.h"
+#include "app/context.h"
 
 namespace rw {
 

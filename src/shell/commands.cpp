@@ -8,7 +8,7 @@
 #include "route/build.h"
 #include "route/plan_reader.h"
 #include "route/route_tree_text.h"
-#include "shell/messages.h"
+#include "app/messages.h"
 
 namespace rw {
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/route_tree.h"
-#include "shell/context.h"
+#include "app/context.h"
 
 namespace rw {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/help_viewer.h"
-#include "shell/app_state.h"
+#include "app/app_state.h"
 
 namespace rw {
 

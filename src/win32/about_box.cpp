@@ -12,7 +12,7 @@
 
 #include "about/about_texts.h"
 #include "resources/resource.h"
-#include "shell/messages.h"
+#include "app/messages.h"
 #include "win32/shell.h"
 
 namespace rw {

@@ -13,7 +13,7 @@
 #include "resources/resource.h"
 #include "settings/settings.h"
 #include "shell/help.h"
-#include "shell/messages.h"
+#include "app/messages.h"
 #include "shell/placement.h"
 #include "export/naming.h"
 #include "shell/commands.h"

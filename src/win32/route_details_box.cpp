@@ -11,7 +11,7 @@
 #include "resources/resource.h"
 #include "route/route_details.h"
 #include "route/route_tree_text.h"
-#include "shell/messages.h"
+#include "app/messages.h"
 
 namespace rw {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "shell/app_state.h"
-#include "shell/context.h"
+#include "app/app_state.h"
+#include "app/context.h"
 #include "shell/commands.h"
 #include "shell/help.h"
 #include "win32/win32_file_dialogs.h"

@@ -9,7 +9,7 @@
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "platform/system.h"
-#include "shell/app_state.h"
+#include "app/app_state.h"
 
 namespace rw {
 

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "platform/user.h"
-#include "shell/app_state.h"
+#include "app/app_state.h"
 
 namespace rw {
 

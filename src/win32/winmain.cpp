@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "resources/resource.h"
-#include "shell/app_state.h"
+#include "app/app_state.h"
 #include "win32/shell.h"
 #include "win32/startup.h"
 

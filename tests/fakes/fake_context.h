@@ -15,7 +15,7 @@
 #include "fakes/fake_platform.h"
 #include "fakes/scripted_file_dialogs.h"
 #include "fakes/scripted_user.h"
-#include "shell/context.h"
+#include "app/context.h"
 
 namespace rw::test {
 

@@ -7,7 +7,7 @@
 #include "platform/main_window.h"
 #include "platform/system.h"
 #include "platform/user.h"
-#include "shell/app_state.h"
+#include "app/app_state.h"
 
 namespace rw {
 

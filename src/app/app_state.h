@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/fixed_text.h"
-#include "route/route_store.h"
-#include "settings/app_settings.h"
+#include "app/route_store.h"
+#include "app/app_settings.h"
 
 namespace rw {
 

@@ -1,5 +1,5 @@
 // The route store's reset and point access.
-#include "route/route_store.h"
+#include "app/route_store.h"
 
 #include <cstring>
 

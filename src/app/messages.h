@@ -6,7 +6,7 @@
 
 #include "platform/main_window.h"
 #include "platform/user.h"
-#include "settings/app_settings.h"
+#include "app/app_settings.h"
 
 namespace rw {
 

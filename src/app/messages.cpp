@@ -1,5 +1,5 @@
 // User messages and window captions.
-#include "shell/messages.h"
+#include "app/messages.h"
 
 #include <string>
 
