@@ -13,6 +13,7 @@
 #include "about/about_texts.h"
 #include "resources/resource.h"
 #include "app/messages.h"
+#include "win32/dialogs.h"
 #include "win32/shell.h"
 
 namespace rw {
@@ -26,18 +27,6 @@ constexpr COLORREF kVisitedLinkColour = RGB(128, 0, 128);
 struct AboutBoxFonts {
     HFONT bold = nullptr;
     HFONT underlined = nullptr;
-};
-
-class DialogCaption : public Window {
-public:
-    explicit DialogCaption(HWND window) : window_(window) {}
-    void SetCaption(std::string_view caption) override
-    {
-        SetWindowTextA(window_, std::string(caption).c_str());
-    }
-
-private:
-    HWND window_;
 };
 
 // A copy of a control's font (or the stock fonts when it has none) changed by change.

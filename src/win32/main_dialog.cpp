@@ -21,6 +21,7 @@
 #include "win32/bars.h"
 #include "win32/batch_window.h"
 #include "win32/controls.h"
+#include "win32/dialogs.h"
 #include "win32/fcf_file.h"
 #include "win32/route_details_box.h"
 #include "win32/settings_sheet.h"
@@ -444,20 +445,11 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
             return FALSE;
         }
 
-    case WM_HELP: {
-        const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-        if (info->iContextType == HELPINFO_WINDOW) {
-            shell.help.ShowControlHelp(reinterpret_cast<WindowHandle>(info->hItemHandle),
-                                       info->iCtrlId, MainDialogHelpTable());
-        }
-        return TRUE;
-    }
-
+    case WM_HELP:
     case WM_CONTEXTMENU:
-        if (reinterpret_cast<HWND>(wParam) != dialog) {
-            shell.help.ShowControlHelpMenu(static_cast<WindowHandle>(wParam), MainDialogHelpTable());
-        }
-        return TRUE;
+        return AnswerHelpRequest(shell.help, dialog, message, wParam, lParam, MainDialogHelpTable())
+                   ? TRUE
+                   : FALSE;
 
     case WM_MENUSELECT:
         ShowMenuHelpLine(shell, wParam);

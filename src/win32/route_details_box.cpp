@@ -12,6 +12,7 @@
 #include "route/route_details.h"
 #include "route/route_tree_text.h"
 #include "app/messages.h"
+#include "win32/dialogs.h"
 
 namespace rw {
 namespace {
@@ -20,18 +21,6 @@ constexpr COLORREF ColourOf(std::uint32_t rgb)
 {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
-
-class DialogCaption : public Window {
-public:
-    explicit DialogCaption(HWND dialog) : dialog_(dialog) {}
-    void SetCaption(std::string_view caption) override
-    {
-        SetWindowTextA(dialog_, std::string(caption).c_str());
-    }
-
-private:
-    HWND dialog_;
-};
 
 INT_PTR Result(HWND dialog, LRESULT result)
 {
@@ -163,16 +152,11 @@ INT_PTR CALLBACK RouteDetailsProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return FALSE;
     }
 
-    case WM_HELP: {
-        const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-        shell.help.ShowControlHelp(reinterpret_cast<WindowHandle>(info->hItemHandle), info->iCtrlId,
-                                   RouteDetailsHelpTable());
-        return TRUE;
-    }
-
+    case WM_HELP:
     case WM_CONTEXTMENU:
-        shell.help.ShowControlHelpMenu(static_cast<WindowHandle>(wParam), RouteDetailsHelpTable());
-        return TRUE;
+        return AnswerHelpRequest(shell.help, dialog, message, wParam, lParam, RouteDetailsHelpTable())
+                   ? TRUE
+                   : FALSE;
 
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {

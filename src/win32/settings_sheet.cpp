@@ -9,6 +9,7 @@
 #include "settings/settings_pages.h"
 #include "win32/bars.h"
 #include "win32/controls.h"
+#include "win32/dialogs.h"
 
 namespace rw {
 namespace {
@@ -149,18 +150,11 @@ INT_PTR CALLBACK SettingsPageProc(HWND window, UINT message, WPARAM wParam, LPAR
             return FALSE;
         }
 
-    case WM_HELP: {
-        const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-        if (info->iContextType == HELPINFO_WINDOW) {
-            shell.help.ShowControlHelp(reinterpret_cast<WindowHandle>(info->hItemHandle),
-                                       info->iCtrlId, SettingsPagesHelpTable());
-        }
-        return TRUE;
-    }
-
+    case WM_HELP:
     case WM_CONTEXTMENU:
-        shell.help.ShowControlHelpMenu(static_cast<WindowHandle>(wParam), SettingsPagesHelpTable());
-        return TRUE;
+        return AnswerHelpRequest(shell.help, window, message, wParam, lParam, SettingsPagesHelpTable())
+                   ? TRUE
+                   : FALSE;
 
     case WM_DRAWITEM:
         DrawIconButton(window, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
