@@ -197,9 +197,8 @@ TEST_F(Cli, SamplesIntoAllSixFormatsWithTheSampleConfiguration)
         SCOPED_TRACE(plan);
         EXPECT_GT(fs::file_size(folder / plan), 0u);
     }
-    EXPECT_EQ(run.err,
-              Paragraph(FormatPrintf(LoadText(IDS_BATCH_DONE), static_cast<int>(samples.size()))) +
-                  "\n\n");
+    EXPECT_EQ(run.err, std::to_string(samples.size()) + " plans converted, " +
+                           std::to_string(expected.size()) + " files written\n");
     EXPECT_EQ(ReadBytes(config), configBefore);
 
     // The MS Flight Simulator plan of one sample, with the airports found in
@@ -296,6 +295,8 @@ TEST_F(Cli, NoFormatSwitchedOn)
     const RunResult run = Routewright({config, Sample("zurich-geneva.txt")});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(Paragraph(LoadText(IDS_NO_BULK_PLANS))), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("choose formats with --format"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("test.cfg"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
 }
 
@@ -318,9 +319,15 @@ TEST_F(Cli, UsageErrors)
     };
     const Case cases[] = {
         {{config, "--frobnicate", Sample("zurich-geneva.txt")}, "unknown option --frobnicate"},
-        {{"-q", Sample("zurich-geneva.txt")}, "unknown option -q"},
+        {{"-x", Sample("zurich-geneva.txt")}, "unknown option -x"},
+        {{"-f", "msfs,bogus", Sample("zurich-geneva.txt")},
+         "unknown format 'bogus' (valid: msfs, acs-gps, squawkbox, radar-contact, sfp, nav, all)"},
+        {{Sample("zurich-geneva.txt"), "--format"}, "--format needs a value"},
+        {{"-n", "sometimes", Sample("zurich-geneva.txt")}, "unknown naming 'sometimes'"},
+        {{"--route-type=curvy", Sample("zurich-geneva.txt")}, "unknown route type 'curvy'"},
+        {{"--ifr=yes", Sample("zurich-geneva.txt")}, "--ifr takes no value"},
         {{config}, "no flight plan named"},
-        {{Sample("zurich-geneva.txt"), "--config"}, "--config needs a file name"},
+        {{Sample("zurich-geneva.txt"), "--config"}, "--config needs a value"},
         {{"--config", "no-such-routewright.cfg", Sample("zurich-geneva.txt")},
          "cannot read the configuration file no-such-routewright.cfg"},
     };
@@ -338,12 +345,101 @@ TEST_F(Cli, HelpAndVersion)
 {
     const RunResult help = Routewright({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: routewright [--config FILE] PLAN...\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Usage: routewright [OPTION]... PLAN...\n", 0), 0u) << help.out;
+    for (const char* option : {"--format", "--output-dir", "--data", "--name", "--vfr", "--ifr",
+                               "--route-type", "--config", "--quiet", "--version"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
     EXPECT_EQ(help.err, "");
 
     const RunResult version = Routewright({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("Routewright ") + RW_VERSION_TEXT + "\n");
+}
+
+// Without any configuration file, the options alone choose formats and folders.
+TEST_F(Cli, FormatsAndOutputFolderFromTheOptionsAlone)
+{
+    const RunResult two = Routewright({"-f", "msfs,squawkbox", "-o", "OUT", Sample("swiss-tour.txt")});
+    EXPECT_EQ(two.status, 0) << two.err;
+    EXPECT_EQ(two.out, "OUT/msfs/swiss-tour.pln\nOUT/squawkbox/swiss-tour.sbp\n");
+    EXPECT_EQ(two.err, "1 plan converted, 2 files written\n");
+    EXPECT_EQ(FilesIn("OUT"), (std::vector<std::string>{"msfs", "squawkbox"}));
+
+    const RunResult all = Routewright({"--format=all", "--output-dir=ALL", Sample("swiss-tour.txt")});
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(FilesIn("ALL"), (std::vector<std::string>{"acs-gps", "msfs", "nav", "radar-contact",
+                                                        "sfp", "squawkbox"}));
+    EXPECT_EQ(Lines(all.out).size(), 6u);
+
+    const RunResult one = Routewright({"-fmsfs", "-o", "deep/ONE", "-q", Sample("swiss-tour.txt")});
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, "deep/ONE/swiss-tour.pln\n");
+    EXPECT_EQ(one.err, "");
+    EXPECT_EQ(FilesIn("deep/ONE"), std::vector<std::string>{"swiss-tour.pln"});
+}
+
+TEST_F(Cli, NamingFlightRulesAndRouteTypeShowInThePlan)
+{
+    const RunResult run = Routewright({"-n", "icao", "--ifr", "--route-type", "high", "-f", "msfs",
+                                       "-o", "OUT", Sample("swiss-tour.txt")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "OUT/LSZH-LSZB.pln\n");
+    const std::vector<std::string> plan = Lines(ReadBytes(folder / "OUT/LSZH-LSZB.pln"), "\r\n");
+    ASSERT_GE(plan.size(), 5u);
+    EXPECT_EQ(plan[3], "type=IFR");
+    EXPECT_EQ(plan[4], "routetype=3");
+}
+
+TEST_F(Cli, OptionsOverrideTheConfiguration)
+{
+    const std::string config = WriteConfig("MSFS=1\nSQB=1\n");
+    WriteBytes(folder / "test.cfg", ReadBytes(folder / "test.cfg") + "[DefFlightType]\nFlighttype=1\n");
+    const std::string before = ReadBytes(folder / "test.cfg");
+    const RunResult run = Routewright({config, "-f", "nav", "-o", "OUT", "--vfr", "-n", "icao",
+                                       Sample("zurich-geneva.txt")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "OUT/LSZH-LSGG.pln\n");
+    EXPECT_TRUE(FilesIn("msfs").empty());
+    EXPECT_TRUE(FilesIn("sqb").empty());
+    EXPECT_EQ(ReadBytes(folder / "test.cfg"), before);
+}
+
+TEST_F(Cli, AMissingDataFileGivesItsMessagesAndFails)
+{
+    const RunResult run = Routewright({"-d", "missing/Fsb_apts.txt", "-f", "msfs", "-o", "OUT",
+                                       Sample("zurich-geneva.txt")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(Paragraph(FormatText(IDS_DATA_OPEN_FAILED, "Fsb_apts.txt"))),
+              std::string::npos)
+        << run.err;
+    // The plan is written all the same, without the airports' data.
+    EXPECT_EQ(run.out, "OUT/zurich-geneva.pln\n");
+}
+
+// Installed as a package puts them: the program in bin/, its data in
+// share/routewright/.
+TEST_F(Cli, FindsItsDataInTheSharedFolderOfAnInstall)
+{
+    const fs::path bin = folder / "usr/bin";
+    const fs::path share = folder / "usr/share/routewright";
+    fs::create_directories(bin);
+    fs::create_directories(share);
+    fs::copy_file(RW_ROUTEWRIGHT, bin / "routewright");
+    const fs::path data = fs::path(RW_AIRPORT_DATA_FILE);
+    for (const char* name : {"Fsb_apts.txt", "Fsb_apts.idx", "fsb_pref_rwy.txt"}) {
+        if (fs::exists(data.parent_path() / name)) {
+            fs::create_symlink(data.parent_path() / name, share / name);
+        }
+    }
+    const std::string command = "cd " + Quote(folder.string()) + " && env XDG_CONFIG_HOME=" +
+                                Quote((folder / "config").string()) + " usr/bin/routewright -f msfs -o OUT " +
+                                Quote(Sample("zurich-geneva.txt")) + " >stdout.txt 2>stderr.txt";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << ReadBytes(folder / "stderr.txt");
+    const std::string plan = ReadBytes(folder / "OUT/zurich-geneva.pln");
+    EXPECT_NE(plan.find("departure_name="), std::string::npos);
+    EXPECT_EQ(plan.find(NotFoundText), std::string::npos) << plan;
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The main job: sets up a fresh Debian 12 machine, builds the command-line
 # program with the worldwide airport data beside it, and converts every
-# sample plan (samples/*.txt) into all six plan formats with the settings of
-# samples/Routewright.cfg. Each plan goes into its format's folder under
-# out/; the program lists every plan it wrote, one path a line.
+# sample plan (samples/*.txt) into all six plan formats, chosen on the
+# command line without any configuration file. Each plan goes into its
+# format's folder under out/ (made by the program); the program lists every
+# plan it wrote, one path a line, and closes with a summary.
 # The Windows program under Wine: tools/run-windows.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,10 +22,13 @@ if ! { cmake --preset native && cmake --build --preset native --target routewrig
 fi
 echo "Built build/native/routewright and its airport data build/native/Fsb_apts.txt"
 
-# The configuration names these folders; a writer does not make folders.
-mkdir -p out/msfs out/acs-gps out/squawkbox out/radar-contact out/sfp out/nav
+# A configuration folder of the run's own: no settings file of yours
+# changes what the sample run does.
+export XDG_CONFIG_HOME=$PWD/build/run-config
+mkdir -p "$XDG_CONFIG_HOME"
+rm -f "$XDG_CONFIG_HOME/Routewright.cfg"
 
-echo "Converting the sample plans with samples/Routewright.cfg:"
-echo "  build/native/routewright --config samples/Routewright.cfg samples/*.txt"
+echo "Converting the sample plans into every format, each into its folder under out/:"
+echo "  build/native/routewright --format all --output-dir out samples/*.txt"
 echo "Plans written:"
-build/native/routewright --config samples/Routewright.cfg samples/*.txt
+build/native/routewright --format all --output-dir out samples/*.txt

@@ -1,12 +1,17 @@
 // routewright: the command-line program. Converts each plan named on its
 // command line as the Windows program converts the files named on its own.
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/paths.h"
 #include "common/texts.h"
+#include "console/command_line.h"
 #include "console/console_file_dialogs.h"
 #include "console/console_main_window.h"
 #include "console/console_platform.h"
@@ -28,19 +33,42 @@ constexpr int kExitUsage = 2;
 void PrintUsage(std::FILE* out)
 {
     std::fprintf(out,
-                 "Usage: routewright [--config FILE] PLAN...\n"
-                 "Converts FliteStar/FliteMap \"Generic Text\" flight plans into every plan\n"
-                 "format switched on in the configuration file, each into its own folder.\n"
-                 "Messages go to standard error; every plan written is listed on standard\n"
-                 "output, one path a line.\n"
+                 "Usage: routewright [OPTION]... PLAN...\n"
+                 "Converts FliteStar/FliteMap \"Generic Text\" flight plans into flight plans\n"
+                 "for MS Flight Simulator 2000/2002, ACS-GPS, SquawkBox, Radar Contact,\n"
+                 "Super Flight Planner and Nav 3.x. Every plan written is listed on standard\n"
+                 "output, one path a line; messages and the closing summary go to standard\n"
+                 "error. Options override the configuration file for this run only.\n"
                  "\n"
-                 "  --config FILE  settings to use (default: Routewright.cfg in the\n"
-                 "                 user's configuration folder)\n"
-                 "  --help         show this text\n"
-                 "  --version      show the program's version\n"
+                 "  -f, --format LIST      formats to write, comma-separated: msfs, acs-gps,\n"
+                 "                         squawkbox, radar-contact, sfp, nav, or all\n"
+                 "                           routewright -f msfs,squawkbox plan.txt\n"
+                 "  -o, --output-dir DIR   write into DIR; with several formats each gets\n"
+                 "                         its own folder DIR/FORMAT (made when missing)\n"
+                 "                           routewright -f all -o plans plan.txt\n"
+                 "  -d, --data FILE        the airport/runway data file (its .idx index and\n"
+                 "                         fsb_pref_rwy.txt beside it)\n"
+                 "                           routewright -d /data/Fsb_apts.txt -f nav plan.txt\n"
+                 "  -n, --name HOW         name plans after the source plan (source), the\n"
+                 "                         airports' ICAO codes (icao) or their names (airport)\n"
+                 "                           routewright -n icao -f msfs plan.txt\n"
+                 "      --vfr, --ifr       the flight rules written into the plans\n"
+                 "      --route-type TYPE  direct, vor, low or high\n"
+                 "                           routewright --ifr --route-type high -f msfs plan.txt\n"
+                 "  -c, --config FILE      settings to use (default: Routewright.cfg in\n"
+                 "                         $XDG_CONFIG_HOME, else ~/.config)\n"
+                 "  -q, --quiet            no closing summary\n"
+                 "  -h, --help             show this text\n"
+                 "      --version          show the program's version\n"
                  "\n"
-                 "Exit status: 0 when every plan was built and every format switched on\n"
-                 "was written, 1 when anything failed, 2 for a usage error.\n");
+                 "An option's value may follow as the next argument or after \"=\"\n"
+                 "(--format=msfs, -fmsfs). Without --data and without a data file in the\n"
+                 "configuration, Fsb_apts.txt is looked for beside the program, then in\n"
+                 "../share/routewright/ from the program's folder.\n"
+                 "\n"
+                 "Exit status: 0 when every plan was built and every chosen format was\n"
+                 "written, 1 when anything failed (an unreadable airport data file too),\n"
+                 "2 for a usage error.\n");
 }
 
 int UsageError(const char* what, const char* argument)
@@ -59,43 +87,90 @@ public:
     void Destroy() override {}
 };
 
+// The user of the command line: the program's own messages on standard
+// error, with a hint after 40032 and a note of an unreadable data file.
+class CommandLineUser : public rw::User {
+public:
+    CommandLineUser(rw::ConsoleUser& console, std::string configPath)
+        : console_(console), configPath_(std::move(configPath))
+    {
+    }
+
+    rw::Answer ShowMessage(int textId, std::string_view insert, rw::MessageIcon icon,
+                           rw::MessageButtons buttons) override
+    {
+        const rw::Answer answer = console_.ShowMessage(textId, insert, icon, buttons);
+        if (textId == IDS_DATA_OPEN_FAILED || textId == IDS_DATA_READ_ERROR) {
+            dataUnreadable = true;
+        }
+        if (textId == IDS_NO_BULK_PLANS && !hinted_) {
+            hinted_ = true;
+            std::fprintf(stderr,
+                         "routewright: choose formats with --format (for example -f msfs,squawkbox)"
+                         " or switch them on in [Startup] of %s\n\n",
+                         configPath_.c_str());
+        }
+        return answer;
+    }
+    rw::Answer ShowText(std::string_view text, rw::MessageIcon icon, rw::MessageButtons buttons) override
+    {
+        return console_.ShowText(text, icon, buttons);
+    }
+
+    bool dataUnreadable = false;
+
+private:
+    rw::ConsoleUser& console_;
+    std::string configPath_;
+    bool hinted_ = false;
+};
+
+bool FileExists(const std::string& path)
+{
+    std::error_code failed;
+    return std::filesystem::is_regular_file(path, failed);
+}
+
+// Without a data file named anywhere: the one beside the program, else the
+// one an installed package keeps in ../share/routewright/.
+void FindDataFile(rw::AppSettings& settings, rw::Profile& profile, rw::System& system)
+{
+    if (profile.ReadString("AirpFile", "Pathname", rw::kDefaultDataFileMarker) !=
+            rw::kDefaultDataFileMarker ||
+        FileExists(settings.AirpFile.Pathname.str())) {
+        return;
+    }
+    const std::filesystem::path shared =
+        (std::filesystem::path(system.ProgramPath()).parent_path() / ".." / "share" /
+         "routewright" / "Fsb_apts.txt")
+            .lexically_normal();
+    if (FileExists(shared.string()) && shared.string().size() <= rw::PathText::capacity) {
+        settings.AirpFile.Pathname = shared.string();
+        settings.AirpFile.Filename = rw::FileNamePart(settings.AirpFile.Pathname.view());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::string configPath;
-    bool configGiven = false;
-    std::vector<std::string> plans;
-    bool options = true;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (options && std::strcmp(arg, "--") == 0) {
-            options = false;
-        } else if (options && std::strcmp(arg, "--help") == 0) {
-            PrintUsage(stdout);
-            return kExitOk;
-        } else if (options && std::strcmp(arg, "--version") == 0) {
-            std::printf("%s %s\n", rw::LoadText(IDS_APP_NAME), RW_VERSION_TEXT);
-            return kExitOk;
-        } else if (options && std::strcmp(arg, "--config") == 0) {
-            if (i + 1 >= argc) {
-                return UsageError("--config needs a file name", "");
-            }
-            configPath = argv[++i];
-            configGiven = true;
-        } else if (options && std::strncmp(arg, "--config=", 9) == 0) {
-            configPath = arg + 9;
-            configGiven = true;
-        } else if (options && arg[0] == '-' && arg[1] != '\0') {
-            return UsageError("unknown option ", arg);
-        } else {
-            plans.emplace_back(arg);
-        }
+    rw::CommandLine line;
+    std::string error;
+    switch (rw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
+    case rw::CommandLineAction::Help:
+        PrintUsage(stdout);
+        return kExitOk;
+    case rw::CommandLineAction::Version:
+        std::printf("%s %s\n", rw::LoadText(IDS_APP_NAME), RW_VERSION_TEXT);
+        return kExitOk;
+    case rw::CommandLineAction::UsageError:
+        return UsageError(error.c_str(), "");
+    case rw::CommandLineAction::Run:
+        break;
     }
-    if (plans.empty()) {
-        return UsageError("no flight plan named", "");
-    }
-    if (!configGiven) {
+
+    std::string configPath = line.configPath;
+    if (configPath.empty()) {
         configPath = rw::DefaultConfigPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     } else if (std::FILE* file = std::fopen(configPath.c_str(), "r")) {
         std::fclose(file);
@@ -112,17 +187,23 @@ int main(int argc, char** argv)
     rw::ConsoleRegistry registry;
     rw::ConsoleSystem system;
     rw::LoadSettings(state.settings, profile, registry, system);
+    FindDataFile(state.settings, profile, system);
+    if (!rw::ApplyCommandLine(line, state.settings, error)) {
+        std::fprintf(stderr, "routewright: %s\n", error.c_str());
+        return kExitFailed;
+    }
     if (state.settings.Startup.Autogen == rw::kAutogenNone) {
         std::fprintf(stderr,
                      "routewright: nothing converted: the setting Autogen in section [Startup]\n"
                      "of %s is 3 (None (Let user choose)), so plans get no names.\n"
                      "Set Autogen to 0 (the source plan's name), 1 (the airport identifiers)\n"
-                     "or 2 (the airport names) to convert plans.\n",
+                     "or 2 (the airport names), or use --name, to convert plans.\n",
                      configPath.c_str());
         return kExitUsage;
     }
 
-    rw::ConsoleUser user;
+    rw::ConsoleUser console;
+    CommandLineUser user(console, configPath);
     rw::ConsoleMainWindow window;
     rw::ConsoleFileDialogs dialogs;
     rw::Context context{state, user, window, dialogs, system};
@@ -142,14 +223,28 @@ int main(int argc, char** argv)
     rw::CheckDefaultRadios(window, state.settings);
     window.SetText(IDC_SOURCE_PATH, state.sourcePath.view());
     window.SetText(IDC_DEST_PATH, state.destPath.view());
-    state.exports.planWritten = [](const std::string& path) {
+    int filesWritten = 0;
+    state.exports.planWritten = [&filesWritten](const std::string& path) {
+        ++filesWritten;
         std::printf("%s\n", path.c_str());
         std::fflush(stdout);
     };
 
     NoProgress progress;
-    const rw::BatchResult result = rw::RunCommandLineBatch(context, progress, plans);
+    const rw::BatchResult result =
+        rw::RunCommandLineBatch(context, progress, line.plans, /*tellSummary=*/false);
+    const int plans = static_cast<int>(line.plans.size());
+    if (!line.quiet) {
+        std::fprintf(stderr, "%d plan%s converted, %d file%s written", plans - result.failed,
+                     plans - result.failed == 1 ? "" : "s", filesWritten, filesWritten == 1 ? "" : "s");
+        if (result.failed > 0) {
+            std::fprintf(stderr, ", %d failed", result.failed);
+        }
+        std::fprintf(stderr, "\n");
+    }
     // Builds posted by a Save without a built route would run after the
     // batch; the Windows program closes before they do, and so does this.
-    return result.ran && result.failed == 0 ? kExitOk : kExitFailed;
+    // Plans written without the airport data lack every airport's name,
+    // elevation and runways: the run failed.
+    return result.ran && result.failed == 0 && !user.dataUnreadable ? kExitOk : kExitFailed;
 }

@@ -162,7 +162,7 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
 }
 
 BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
-                                const std::vector<std::string>& paths)
+                                const std::vector<std::string>& paths, bool tellSummary)
 {
     BatchResult result;
     ForcedBatchSettings forced(context.state);
@@ -186,7 +186,9 @@ BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
     window.Destroy();
     forced.Restore();
     result.ran = true;
-    ShowBatchDone(context, result.processed);
+    if (tellSummary) {
+        ShowBatchDone(context, result.processed);
+    }
     return result;
 }
 

@@ -31,7 +31,8 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
 // Files named on the command line: the question before every file, paths
 // taken as they stand. The caller closes the main window afterwards unless
 // the batch did not run.
+// tellSummary false leaves the closing message to the caller.
 BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
-                                const std::vector<std::string>& paths);
+                                const std::vector<std::string>& paths, bool tellSummary = true);
 
 }  // namespace rw
