@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the native, 32-bit and 64-bit Windows
 # programs, and runs every test: the native unit tests and the GUI tests
-# under Wine, all through CTest. Exits non-zero when anything fails.
+# under Wine, all through CTest; then makes the Debian package and checks it
+# as a user installs it. Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,4 +18,16 @@ for preset in native win64 win32; do
     echo "== tests of the $preset build"
     ctest --preset "$preset" || status=1
 done
+
+# The Debian package of the command line, from a release build.
+echo "== the Debian package"
+version=$(sed -n 's/^#define RW_VERSION_TEXT *"\(.*\)"/\1/p' src/resources/resource.h)
+if cmake --preset package >/dev/null && cmake --build --preset package &&
+    (cd build/package && rm -f ./*.deb && cpack >/dev/null); then
+    bash tests/package/check-deb.sh "build/package/routewright_${version}_amd64.deb" \
+        samples/zurich-geneva.txt "$version" || status=1
+else
+    echo "test: the package was not made" >&2
+    status=1
+fi
 exit "$status"
