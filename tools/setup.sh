@@ -13,7 +13,7 @@ packages=(
   wine wine32:i386 wine64 libwine:i386
   xvfb xauth imagemagick fonts-wine fp-utils-3.2.2
   cups-daemon cups-client libcups2 libcups2:i386 ghostscript groff-base
-  dpkg-dev lintian
+  dpkg-dev lintian nsis
   python3
 )
 # npm fetches the airport database; a Node.js installed from elsewhere brings

@@ -369,6 +369,79 @@ case $scenario in
     driver check-open
     close_unsaved five-points.pln
     ;;
+  installer)
+    # The installer as a user runs it, silently: every file in Program
+    # Files, the Start-menu shortcuts, the uninstall entry; the program
+    # started from its shortcut, and converting a plan with the installed
+    # data; the silent uninstall takes all of it away and leaves the
+    # configuration file the program wrote.
+    if [ "$bits" != 32 ]; then
+      echo "SKIPPED: the installer is made by the 32-bit build"
+      exit 77
+    fi
+    setup=$(find "$outdir" -maxdepth 1 -name 'Routewright-*-setup.exe' | head -n 1)
+    [ -n "$setup" ] || { echo "FAIL: the build made no installer" >&2; exit 1; }
+    version=${setup##*/Routewright-}
+    version=${version%-setup.exe}
+    folder="$WINEPREFIX/drive_c/Program Files (x86)/Routewright"
+    [ -d "$WINEPREFIX/drive_c/Program Files (x86)" ] || folder="$WINEPREFIX/drive_c/Program Files/Routewright"
+    menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Routewright"
+    key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Routewright'
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    work=$outdir/installer
+    rm -rf "$work"
+    mkdir -p "$work/msfs"
+    trap 'rm -f "$config"; cleanup' EXIT
+    files=(Routewright.exe Routewright.chm Fsb_apts.txt Fsb_apts.idx fsb_pref_rwy.txt
+           Fsb_apts.LICENSE.txt Fsb_apts.README.txt Uninstall.exe)
+    $wine "$setup" /S >>"$log" 2>&1
+    for f in "${files[@]}"; do
+      [ -f "$folder/$f" ] || { echo "FAIL: $f was not installed in $folder" >&2; exit 1; }
+    done
+    for link in Routewright.lnk 'Routewright Help.lnk'; do
+      [ -f "$menu/$link" ] || { echo "FAIL: no Start-menu shortcut $link" >&2; exit 1; }
+    done
+    entry=$($wine reg query "$key" 2>/dev/null | tr -d '\r')
+    for value in 'DisplayName.*Routewright' "DisplayVersion.*$version" 'Publisher.*Routewright' \
+        'EstimatedSize.*0x' 'UninstallString.*Uninstall.exe'; do
+      grep -q "$value" <<<"$entry" || { echo "FAIL: the uninstall entry lacks $value:" >&2; echo "$entry" >&2; exit 1; }
+    done
+    # From the Start-menu shortcut: the main window shows.
+    $wine start /unix "$menu/Routewright.lnk" >>"$log" 2>&1
+    driver wait-window
+    driver ctrl e
+    driver wait-gone
+    # A plan named on its command line is converted with the installed data.
+    printf '%s\r\n' '[Startup]' 'MSFS=1' '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" >"$config"
+    $wine "$folder/Routewright.exe" "$(windows_path "$here/../../samples/zurich-geneva.txt")" >>"$log" 2>&1 &
+    app_pid=$!
+    driver answer ok $'Drag n Drop operation completed\na Total of 1 Flightplans where processed!'
+    wait_exit "$app_pid"
+    app_pid=
+    plan=$work/msfs/zurich-geneva.pln
+    [ -s "$plan" ] || { echo "FAIL: the installed program wrote no plan" >&2; exit 1; }
+    if grep -q 'Not found in Airport/Runway Data file' "$plan"; then
+      echo "FAIL: the installed data did not name the airports" >&2
+      exit 1
+    fi
+    grep -qi 'Fsb_apts.txt' "$config" || { echo "FAIL: the program wrote no settings" >&2; exit 1; }
+    # The silent uninstall runs from a copy of itself: wait until it is done.
+    $wine "$folder/Uninstall.exe" /S >>"$log" 2>&1
+    deadline=$((SECONDS + 60))
+    while [ -e "$folder" ] || [ -e "$menu" ]; do
+      if [ "$SECONDS" -ge "$deadline" ]; then
+        echo "FAIL: the uninstall left:" >&2
+        find "$folder" "$menu" >&2 2>/dev/null || true
+        exit 1
+      fi
+      sleep 0.2
+    done
+    if $wine reg query "$key" >/dev/null 2>&1; then
+      echo "FAIL: the uninstall entry is still registered" >&2
+      exit 1
+    fi
+    [ -f "$config" ] || { echo "FAIL: the uninstall removed Routewright.cfg" >&2; exit 1; }
+    ;;
   profile-differential)
     # The system's private-profile services give the answers and the file
     # that the command-line program's INI file is tested against.
