@@ -9,12 +9,14 @@ install(FILES ${CMAKE_BINARY_DIR}/Fsb_apts.txt ${CMAKE_BINARY_DIR}/Fsb_apts.idx
 
 # Debian keeps manual pages and changelogs compressed, without a date inside.
 set(packageDocs ${CMAKE_BINARY_DIR}/package-docs)
+# The changelog names the project's one version.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${packageDocs}/changelog @ONLY)
 add_custom_command(
     OUTPUT ${packageDocs}/routewright.1.gz ${packageDocs}/changelog.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packageDocs}
     COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/docs/routewright.1 > ${packageDocs}/routewright.1.gz
-    COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${packageDocs}/changelog.gz
-    DEPENDS ${CMAKE_SOURCE_DIR}/docs/routewright.1 ${CMAKE_SOURCE_DIR}/packaging/changelog
+    COMMAND gzip -9n -c ${packageDocs}/changelog > ${packageDocs}/changelog.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/docs/routewright.1 ${packageDocs}/changelog
     VERBATIM)
 add_custom_target(package-docs ALL DEPENDS ${packageDocs}/routewright.1.gz ${packageDocs}/changelog.gz)
 install(FILES ${packageDocs}/routewright.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

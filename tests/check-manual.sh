@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The manual page renders without warnings and keeps in step with --help:
-# the same long options, the program's own version.
+# the same long options. (It names no version: the project keeps one, in
+# resource.h.)
 #   check-manual.sh ROUTEWRIGHT MANUAL
 set -euo pipefail
 program=$1 manual=$2
@@ -22,9 +23,4 @@ if [ "$in_help" != "$in_manual" ]; then
   status=1
 fi
 
-version=$("$program" --version | awk '{print $2}')
-if ! grep -q "^\.TH ROUTEWRIGHT 1 .*\"Routewright $version\"" "$manual"; then
-  echo "check-manual: $manual does not name version $version" >&2
-  status=1
-fi
 exit "$status"
