@@ -335,21 +335,19 @@ TEST_F(Lookup, BrowseThatIsCancelledChangesNothing)
     EXPECT_EQ(state.settings.AirpFile.Filename, "Fsb_apts.txt");
 }
 
-TEST_F(Lookup, ReadErrorIsToldAndGivesTheErrorText)
+TEST_F(Lookup, AFolderInTheDataFilesPlaceIsRefusedBeforeItIsRead)
 {
-    // A folder opens for reading here but cannot be read.
+    // Read, a folder (like a FIFO or a device) would fail or never end.
     const std::string folder = Path("Fsb_apts.d");
     std::filesystem::create_directories(folder);
     UseDataFile(folder);
     LeaveListAsCallerLeftIt(IDC_DEPARTURE_RUNWAYS);
+    user.QueueAnswer(Answer::No);
 
     EXPECT_EQ(LookupAirport(context, "LSZH", AirportEnd::Departure), ReadErrorText);
     ASSERT_EQ(user.shown.size(), 1u);
-    EXPECT_EQ(user.shown[0].textId, IDS_DATA_READ_ERROR);
+    EXPECT_EQ(user.shown[0].textId, IDS_DATA_OPEN_FAILED);
     EXPECT_EQ(user.shown[0].insert, "Fsb_apts.d");
-    EXPECT_EQ(user.shown[0].icon, MessageIcon::Stop);
-    EXPECT_EQ(user.shown[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(user.shown[0].text, "Error while reading from Airport/Runway Data file Fsb_apts.d");
     EXPECT_EQ(window.Entries(IDC_DEPARTURE_RUNWAYS), std::vector<std::string>{"left "});
     EXPECT_EQ(state.route.legs[0].points[0].altitude, 500.0);
 }

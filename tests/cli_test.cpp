@@ -2,6 +2,7 @@
 // formats, the fixture route against the golden plans, files that fail,
 // usage errors, and what it says about itself.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -440,6 +441,66 @@ TEST_F(Cli, FindsItsDataInTheSharedFolderOfAnInstall)
     const std::string plan = ReadBytes(folder / "OUT/zurich-geneva.pln");
     EXPECT_NE(plan.find("departure_name="), std::string::npos);
     EXPECT_EQ(plan.find(NotFoundText), std::string::npos) << plan;
+}
+
+// Several programs writing the same plan into one folder at once: each
+// plan that results is one whole version, and no temporary file is left.
+TEST_F(Cli, ConcurrentWritersNeverMixTheirPlans)
+{
+    const char* types[] = {"direct", "vor", "low", "high"};
+    std::vector<std::string> versions;
+    for (const char* type : types) {
+        const std::string out = std::string("alone-") + type;
+        ASSERT_EQ(Routewright({"-q", "-f", "msfs", "-o", out, "--route-type", type,
+                               Sample("zurich-lugano.txt")})
+                      .status,
+                  0);
+        versions.push_back(ReadBytes(folder / out / "zurich-lugano.pln"));
+    }
+    for (int round = 0; round < 5; ++round) {
+        std::string command = "cd " + Quote(folder.string()) + " && XDG_CONFIG_HOME=" +
+                              Quote((folder / "config").string()) + " && export XDG_CONFIG_HOME";
+        for (const char* type : types) {
+            command += " && { " + Quote(RW_ROUTEWRIGHT) + " -q -f msfs -o together --route-type " +
+                       type + " " + Quote(Sample("zurich-lugano.txt")) + " >/dev/null 2>&1 & }";
+        }
+        command += " && wait";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::string plan = ReadBytes(folder / "together/zurich-lugano.pln");
+        EXPECT_NE(std::find(versions.begin(), versions.end(), plan), versions.end()) << plan;
+        EXPECT_EQ(FilesIn("together"), std::vector<std::string>{"zurich-lugano.pln"});
+    }
+}
+
+// Special files where files are expected: a clear message, never an abort
+// or a wait without end.
+TEST_F(Cli, FoldersFifosAndDevicesAreRefused)
+{
+    fs::create_directories(folder / "a-folder.cfg");
+    const RunResult named = Routewright({"--config", "a-folder.cfg", Sample("zurich-geneva.txt")});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_NE(named.err.find("cannot read the configuration file a-folder.cfg"), std::string::npos)
+        << named.err;
+
+    fs::create_directories(folder / "config/Routewright.cfg");
+    const RunResult defaulted = Routewright({"-f", "msfs", Sample("zurich-geneva.txt")});
+    EXPECT_EQ(defaulted.status, 2);
+    EXPECT_NE(defaulted.err.find("the configuration file is not a file"), std::string::npos)
+        << defaulted.err;
+    fs::remove_all(folder / "config/Routewright.cfg");
+
+    ASSERT_EQ(::mkfifo((folder / "plan.txt").c_str(), 0600), 0);
+    const RunResult fifo = Routewright({"-f", "msfs", "-o", "OUT", "plan.txt"});
+    EXPECT_EQ(fifo.status, 1);
+    EXPECT_NE(fifo.err.find(Paragraph(FormatText(IDS_SOURCE_OPEN_FAILED, "plan.txt"))),
+              std::string::npos)
+        << fifo.err;
+
+    const RunResult device = Routewright({"-d", "/dev/zero", "-f", "msfs", "-o", "OUT",
+                                          Sample("zurich-geneva.txt")});
+    EXPECT_EQ(device.status, 1);
+    EXPECT_NE(device.err.find(Paragraph(FormatText(IDS_DATA_OPEN_FAILED, "zero"))), std::string::npos)
+        << device.err;
 }
 
 }  // namespace

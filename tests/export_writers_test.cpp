@@ -5,6 +5,7 @@
 #include "export/plan_formats.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -777,15 +778,35 @@ TEST_F(WriterFrame, ExtensionIsNeverLookedForInAFolder)
     EXPECT_EQ(name, "mytrip.prg");
 }
 
-TEST_F(WriterFrame, TheTemporaryFileTakesAFreeName)
+// Temporary files left by runs that were killed, under every name an
+// earlier version used and under this process's next names, never stop a
+// save and are never touched.
+TEST_F(WriterFrame, LeftTemporaryFilesNeitherBlockNorSufferASave)
 {
-    const std::string taken = std::string(kTemporaryPrefix) + "0.tmp";
-    WriteBytes(In(taken), "someone else's");
-    PathText path(In("trip.apl"));
-    PathText name("trip.apl");
-    EXPECT_TRUE(Write(ExportKind::RadarContact, path, name));
-    EXPECT_EQ(FilesIn(), (std::vector<std::string>{"trip.apl", taken}));
-    EXPECT_EQ(ReadBytes(In(taken)), "someone else's");
+    std::vector<std::string> left;
+    for (int n = 0; n < 100; ++n) {
+        left.push_back(std::string(kTemporaryPrefix) + std::to_string(n) + ".tmp");
+    }
+    for (int n = 0; n < 50; ++n) {
+        left.push_back(std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
+                       std::to_string(n) + ".tmp");
+    }
+    for (const std::string& file : left) {
+        WriteBytes(In(file), "someone else's");
+    }
+    for (const char* plan : {"trip.apl", "trip.pln"}) {
+        PathText path(In(plan));
+        PathText name(plan);
+        EXPECT_TRUE(Write(plan[5] == 'a' ? ExportKind::RadarContact : ExportKind::Msfs, path, name));
+    }
+    std::vector<std::string> expected = left;
+    expected.push_back("trip.apl");
+    expected.push_back("trip.pln");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(), expected);
+    for (const std::string& file : left) {
+        EXPECT_EQ(ReadBytes(In(file)), "someone else's") << file;
+    }
 }
 
 // A write that fails part-way: the earlier plan stays, no temporary file is

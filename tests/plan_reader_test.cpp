@@ -203,8 +203,8 @@ TEST_F(PlanReader, ScanPutsTheMainWindowBackOnEveryWayOut)
          good,
          {IDS_SOURCE_OPEN_FAILED},
          false},
-        // A folder opens for reading but every read of it fails.
-        {"read error", testing::TempDir(), good, {IDS_SOURCE_READ_ERROR}, true},
+        // A folder (or a FIFO, or a device) is refused before it is read.
+        {"folder", testing::TempDir(), good, {IDS_SOURCE_OPEN_FAILED}, false},
         {"not a plan", "plan", "garbage\n", {IDS_SOURCE_NOT_PLAN}, true},
         {"no legs", "plan", Plan({kLszh}), {IDS_NO_LEGS}, true},
         {"success", "plan", good, {}, true},
@@ -324,6 +324,10 @@ TEST_F(PlanReader, PointLinePatterns)
         {"FWP\t1\tv\tspr\ts\t-46\t+28.3\tw\t6\t.5\t-1.5\r\n", 'V', "spr", 'S', -46, 28.3, 'W', 6,
          0.5, -1.5},
         {"FWP 0 V X n 1 0 e 1 0", 'V', "X", 'N', 1, 0.0, 'E', 1, 0.0, 0.0},
+        // The edges of the earth and of the altitudes are still on it.
+        {"FWP 0 V POLE S 90 0 W 180 0 -99999", 'V', "POLE", 'S', 90, 0.0, 'W', 180, 0.0, -99999.0},
+        {"FWP 0 V EDGE N 89 59.999 E 179 59.99 99999", 'V', "EDGE", 'N', 89, 59.999, 'E', 179, 59.99,
+         99999.0},
         {"FWP 0 s ELMOS N 46 53.8 E 8 38.4 10000", 'I', "ELMOS", 'N', 46, 53.8, 'E', 8, 38.4,
          10000.0},
         {"FWP 0 ? X N 1 0 E 1 0", 'I', "X", 'N', 1, 0.0, 'E', 1, 0.0, 0.0},
@@ -352,6 +356,15 @@ TEST_F(PlanReader, PointLinePatterns)
     }
     const char* const rejected[] = {
         "FWP 0 V WIL N 47 10.72 E 007",
+        // Off the earth, or an altitude beyond 99,999 ft either way.
+        "FWP 0 V WIL N 90 0.01 E 7 54.27",
+        "FWP 0 V WIL N 2147483647 1e300 E 7 54.27",
+        "FWP 0 V WIL N 47 60 E 7 54.27",
+        "FWP 0 V WIL N 47 -0.5 E 7 54.27",
+        "FWP 0 V WIL N 47 10 E 180 0.5",
+        "FWP 0 V WIL N 47 10 E -181 0",
+        "FWP 0 V WIL N 47 10 E 7 54.27 100000",
+        "FWP 0 V WIL N 47 10 E 7 54.27 -1e6",
         // A hemisphere letter of the other axis, or none at all.
         "FWP 0 V WIL W 47 10.72 E 7 54.27",
         "FWP 0 V WIL N 47 10.72 s 7 54.27",

@@ -10,6 +10,7 @@
 #endif
 
 #include "airports/runways.h"
+#include "common/file_kind.h"
 #include "common/field_scanner.h"
 #include "common/paths.h"
 #include "resources/resource.h"
@@ -238,6 +239,9 @@ LineFile::~LineFile() { Close(); }
 bool LineFile::Open(const char* path)
 {
     Close();
+    if (!IsRegularFile(path)) {
+        return false;
+    }
     file_ = std::fopen(path, "rb");
     if (file_ == nullptr) {
         return false;

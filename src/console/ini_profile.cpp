@@ -1,6 +1,8 @@
 // INI reading and writing for the command-line program.
 #include "console/ini_profile.h"
 
+#include "common/file_kind.h"
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -80,6 +82,10 @@ struct IniFile {
 
 bool Load(const std::string& path, IniFile& file)
 {
+    // A folder or a FIFO in the file's place reads as no file at all.
+    if (!IsRegularFile(path.c_str())) {
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_kind.h"
 #include "common/paths.h"
 #include "common/texts.h"
 #include "console/command_line.h"
@@ -170,13 +171,20 @@ int main(int argc, char** argv)
     }
 
     std::string configPath = line.configPath;
+    std::error_code failed;
     if (configPath.empty()) {
         configPath = rw::DefaultConfigPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+        // Absent is fine (the defaults); anything else must be a readable file.
+        if (std::filesystem::exists(configPath, failed) && !rw::IsRegularFile(configPath.c_str())) {
+            return UsageError("the configuration file is not a file: ", configPath.c_str());
+        }
+    } else if (!rw::IsRegularFile(configPath.c_str())) {
+        // A file named on purpose and not there is a mistake, not a wish for
+        // the defaults (which switch every format off).
+        return UsageError("cannot read the configuration file ", configPath.c_str());
     } else if (std::FILE* file = std::fopen(configPath.c_str(), "r")) {
         std::fclose(file);
     } else {
-        // A file named on purpose and not there is a mistake, not a wish for
-        // the defaults (which switch every format off).
         return UsageError("cannot read the configuration file ", configPath.c_str());
     }
 

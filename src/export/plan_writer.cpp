@@ -1,9 +1,21 @@
 // The writer frame and the sinks.
 #include "export/plan_writer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <string>
+
+#if defined(_WIN32)
+#include <io.h>
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "common/texts.h"
 #include "export/naming.h"
@@ -73,12 +85,48 @@ bool FileSink::Create(const std::string& path)
     return true;
 }
 
+bool FileSink::CreateNew(const std::string& path, bool& exists)
+{
+    exists = false;
+#if defined(_WIN32)
+    const int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+#endif
+    if (fd < 0) {
+        exists = errno == EEXIST;
+        return false;
+    }
+#if defined(_WIN32)
+    file_ = _fdopen(fd, "wb");
+#else
+    file_ = ::fdopen(fd, "wb");
+#endif
+    if (file_ == nullptr) {
+#if defined(_WIN32)
+        _close(fd);
+#else
+        ::close(fd);
+#endif
+        return false;
+    }
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    return true;
+}
+
 bool FileSink::Close()
 {
     if (file_ == nullptr) {
         return false;
     }
-    const bool written = !Failed() && std::ferror(file_) == 0;
+    bool written = !Failed() && std::ferror(file_) == 0 && std::fflush(file_) == 0;
+    // On the disk before it replaces a plan: a power cut after the rename
+    // must not find an empty file in the plan's place.
+#if defined(_WIN32)
+    written = written && _commit(_fileno(file_)) == 0;
+#else
+    written = written && ::fsync(::fileno(file_)) == 0;
+#endif
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     return written && closed;
@@ -134,21 +182,35 @@ const RoutePoint& CurrentLeg::Point(int index) const
 
 namespace {
 
-// Creates a temporary file in the folder of target that no other file
-// holds yet; its path goes to temporary.
+int ProcessNumber()
+{
+#if defined(_WIN32)
+    return _getpid();
+#else
+    return static_cast<int>(::getpid());
+#endif
+}
+
+// Creates a temporary file in the folder of target, named after this
+// process and a counter and created only when the name is free, so that two
+// writers of one folder never share it and files left by a run that was
+// killed never run out the names; its path goes to temporary.
 bool CreateBeside(std::string_view target, FileSink& sink, std::string& temporary)
 {
+    static std::atomic<unsigned> counter{0};
     const std::string folder(target.substr(0, FileNameStart(target)));
-    for (int n = 0; n < 100; ++n) {
-        std::string candidate = folder + std::string(kTemporaryPrefix) + std::to_string(n) + ".tmp";
-        if (PlanFileExists(candidate.c_str())) {
-            continue;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::string candidate = folder + std::string(kTemporaryPrefix) +
+                                std::to_string(ProcessNumber()) + "-" + std::to_string(counter++) +
+                                ".tmp";
+        bool exists = false;
+        if (sink.CreateNew(candidate, exists)) {
+            temporary = std::move(candidate);
+            return true;
         }
-        if (!sink.Create(candidate)) {
+        if (!exists) {
             return false;
         }
-        temporary = std::move(candidate);
-        return true;
     }
     return false;
 }

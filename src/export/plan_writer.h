@@ -66,7 +66,11 @@ public:
 
     // Creates path (replacing what it holds) or answers false.
     [[nodiscard]] bool Create(const std::string& path);
-    // Closes the file; false when any write or the close failed.
+    // Creates path only when no file has that name yet, so that two
+    // writers never share it; false otherwise. exists tells why.
+    [[nodiscard]] bool CreateNew(const std::string& path, bool& exists);
+    // Flushes the file to the disk and closes it; false when any write,
+    // the flush or the close failed.
     [[nodiscard]] bool Close();
 
 protected:

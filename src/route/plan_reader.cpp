@@ -1,6 +1,9 @@
 // The reader of the planner's exported text plan.
 #include "route/plan_reader.h"
 
+#include <cmath>
+
+#include "common/file_kind.h"
 #include "common/field_scanner.h"
 #include "resources/resource.h"
 #include "route/geodesy.h"
@@ -64,6 +67,9 @@ bool PlanFile::Open(const char* path)
     Close();
     // Binary, so that CR LF is handled alike on every platform and positions
     // are plain byte offsets.
+    if (!IsRegularFile(path)) {
+        return false;
+    }
     file_ = std::fopen(path, "rb");
     return file_ != nullptr;
 }
@@ -163,9 +169,22 @@ bool ParsePointLine(std::string_view line, SourcePoint& point)
         (read.lonHemisphere != 'E' && read.lonHemisphere != 'W')) {
         return false;
     }
+    // A position off the earth or an altitude no aircraft or airport has
+    // would go into every plan as it stands: such a line is unfit too.
+    const auto onEarth = [](std::int32_t degrees, double minutes, int limit) {
+        const double whole = std::fabs(static_cast<double>(degrees)) + minutes / 60.0;
+        return std::isfinite(minutes) && minutes >= 0.0 && minutes < 60.0 && whole <= limit;
+    };
+    if (!onEarth(read.latDegrees, read.latMinutes, 90) ||
+        !onEarth(read.lonDegrees, read.lonMinutes, 180)) {
+        return false;
+    }
     // Without a tenth field that is a number, the line has nine fields.
     double altitude = 0.0;
     read.altitude = scanner.Double(altitude) ? altitude : 0.0;
+    if (!(std::fabs(read.altitude) <= kMaxAltitudeFt)) {
+        return false;
+    }
     read.type = NormalisePointType(type);
     point = read;
     return true;
