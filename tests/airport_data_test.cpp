@@ -395,7 +395,10 @@ TEST(AirportLineTest, FieldsAreBoundedToTheirLimits)
         {"digits then letters: the letters are the next field", "LSZH Z 1416ft b 16", 6, "Z", 1416, {"16"}},
         {"an elevation that is no number", "LSZH Z high a b 16", 2, "Z", 0, {}},
         {"an elevation beyond int", "LSZH Z 99999999999 a b 16", 2, "Z", 0, {}},
-        {"the lowest int", "LSZH Z -2147483648 a b", 5, "Z", std::numeric_limits<int>::min(), {}},
+        // Beyond 99,999 ft either way an elevation is a fault, not a height.
+        {"the lowest int", "LSZH Z -2147483648 a b", 2, "Z", 0, {}},
+        {"an elevation beyond 99,999 ft", "LSZH Z 100000 a b 16", 2, "Z", 0, {}},
+        {"the highest and lowest elevations", "LSZH Z -99999 a b", 5, "Z", -99999, {}},
         {"only the identifier", "LSZH", 1, "", 0, {}},
         {"nothing after a zero byte", std::string("LSZH Zurich 1416 a b 16\0 34", 27), 6, "Zurich", 1416, {"16"}},
         {"an empty line", "", 0, "", 0, {}},

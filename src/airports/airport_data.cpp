@@ -461,7 +461,10 @@ AirportLine ParseAirportLine(std::string_view line)
     }
     parsed.name = word;  // cut to 50 characters
     parsed.fieldCount = 2;
-    if (!scanner.Int(parsed.elevationFt)) {
+    if (!scanner.Int(parsed.elevationFt) || parsed.elevationFt > kMaxAltitudeFt ||
+        parsed.elevationFt < -kMaxAltitudeFt) {
+        // An elevation no airport has stands for none: the plan keeps its own.
+        parsed.elevationFt = 0;
         return parsed;
     }
     parsed.fieldCount = 3;

@@ -17,6 +17,9 @@ inline constexpr std::size_t kIdentLength = 5;
 // the airport data (up to 50) and the lookup failure texts fit whole.
 inline constexpr std::size_t kNameLength = 70;
 inline constexpr std::size_t kRunwayTextLength = 40;
+// The largest altitude, above or below sea level, that a source plan or the
+// airport data may give; beyond it a value is no altitude but a fault.
+inline constexpr double kMaxAltitudeFt = 99999.0;
 
 // One route point. The binary writers write the fields from latitude to the
 // second reserved block one after the other in their own widths, so those

@@ -11,9 +11,6 @@
 
 namespace rw {
 
-// The largest altitude, above or below sea level, a point line may give.
-inline constexpr double kMaxAltitudeFt = 99999.0;
-
 // Lines are examined in pieces of at most this many characters.
 inline constexpr std::size_t kPieceLength = 256;
 
