@@ -41,10 +41,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // printf of one value into text; false when it gives more than limit
 // characters or fails.
 template <typename Value>
-bool AppendPrintf(std::string& text, const std::string& spec, Value value, std::size_t limit)
+bool AppendPrintf(std::string& text, const std::string& printfFormat, Value value, std::size_t limit)
 {
     std::vector<char> buffer(limit + 1);
-    const int n = std::snprintf(buffer.data(), buffer.size(), spec.c_str(), value);
+    const int n = std::snprintf(buffer.data(), buffer.size(), printfFormat.c_str(), value);
     if (n < 0 || static_cast<std::size_t>(n) > limit) {
         return false;
     }
@@ -65,7 +65,7 @@ bool AppendInsert(std::string& text, const char*& f, int number, InsertList& ins
         return true;
     }
     ++f;
-    std::string spec = "%";
+    std::string printfFormat = "%";
     // A width or precision wider than the buffer cannot fit: printf need
     // not pad it out first.
     unsigned long long width = 0;
@@ -76,14 +76,14 @@ bool AppendInsert(std::string& text, const char*& f, int number, InsertList& ins
             return false;
         }
         value = static_cast<unsigned>(star->number);
-        spec += std::to_string(value);
+        printfFormat += std::to_string(value);
         number = -1;
         ++f;
         return true;
     };
     const auto takeDigits = [&](unsigned long long& value) {
         for (; IsDigit(*f); ++f) {
-            spec += *f;
+            printfFormat += *f;
             value = value > limit ? value : value * 10 + static_cast<unsigned>(*f - '0');
         }
     };
@@ -93,12 +93,12 @@ bool AppendInsert(std::string& text, const char*& f, int number, InsertList& ins
                 return false;
             }
         } else {
-            spec += *f++;
+            printfFormat += *f++;
         }
     }
     takeDigits(width);
     if (*f == '.') {
-        spec += *f++;
+        printfFormat += *f++;
         if (*f == '*') {
             if (!takeStar(precision)) {
                 return false;
@@ -125,7 +125,7 @@ bool AppendInsert(std::string& text, const char*& f, int number, InsertList& ins
     }
     f += 2;
     if (conversion == 's' && length != 'l') {
-        return insert->text != nullptr && AppendPrintf(text, spec + 's', insert->text, limit);
+        return insert->text != nullptr && AppendPrintf(text, printfFormat + 's', insert->text, limit);
     }
     if (insert->text != nullptr) {
         return false;
@@ -133,19 +133,19 @@ bool AppendInsert(std::string& text, const char*& f, int number, InsertList& ins
     if (conversion == 'c' && length != 'l') {
         // The system makes a text of the character, and formats that.
         const char character[2] = {static_cast<char>(insert->number), '\0'};
-        return AppendPrintf(text, spec + 's', character, limit);
+        return AppendPrintf(text, printfFormat + 's', character, limit);
     }
     if (precision > limit) {
         return false;
     }
     if (length == 'h') {
-        spec += 'h';
+        printfFormat += 'h';
     }
     if (conversion == 'd' || conversion == 'i') {
-        return AppendPrintf(text, spec + conversion, static_cast<int>(insert->number), limit);
+        return AppendPrintf(text, printfFormat + conversion, static_cast<int>(insert->number), limit);
     }
     if (std::strchr("uoxX", conversion) != nullptr) {
-        return AppendPrintf(text, spec + conversion, static_cast<unsigned>(insert->number), limit);
+        return AppendPrintf(text, printfFormat + conversion, static_cast<unsigned>(insert->number), limit);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 #include "common/paths.h"
@@ -66,6 +67,23 @@ constexpr ValueOption kValueOptions[] = {
     {"route-type", 0},
 };
 
+// The position of value among names, which is the setting's number.
+bool Choose(const std::string& value, std::initializer_list<std::string_view> names,
+            const char* what, std::optional<int>& choice, std::string& error)
+{
+    int number = 0;
+    std::string valid;
+    for (const std::string_view name : names) {
+        if (value == name) {
+            choice = number;
+            return true;
+        }
+        valid += (number++ ? ", " : "") + std::string(name);
+    }
+    error = std::string("unknown ") + what + " '" + value + "' (valid: " + valid + ")";
+    return false;
+}
+
 bool TakeValue(const std::string& option, const std::string& value, CommandLine& line,
                std::string& error)
 {
@@ -85,25 +103,9 @@ bool TakeValue(const std::string& option, const std::string& value, CommandLine&
     } else if (option == "data") {
         line.dataFile = value;
     } else if (option == "name") {
-        const char* names[] = {"source", "icao", "airport"};
-        for (int i = 0; i < 3; ++i) {
-            if (value == names[i]) {
-                line.autogen = i;
-                return true;
-            }
-        }
-        error = "unknown naming '" + value + "' (valid: source, icao, airport)";
-        return false;
+        return Choose(value, {"source", "icao", "airport"}, "naming", line.autogen, error);
     } else if (option == "route-type") {
-        const char* types[] = {"direct", "vor", "low", "high"};
-        for (int i = 0; i < 4; ++i) {
-            if (value == types[i]) {
-                line.routeType = i;
-                return true;
-            }
-        }
-        error = "unknown route type '" + value + "' (valid: direct, vor, low, high)";
-        return false;
+        return Choose(value, {"direct", "vor", "low", "high"}, "route type", line.routeType, error);
     }
     if (value.empty() && option != "config") {
         error = "--" + option + " needs a value";

@@ -10,6 +10,12 @@ void DialogCaption::SetCaption(std::string_view caption)
     SetWindowTextA(dialog_, std::string(caption).c_str());
 }
 
+INT_PTR Result(HWND dialog, LRESULT result)
+{
+    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
 bool AnswerHelpRequest(Help& help, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
                        const HelpTopic* table)
 {

@@ -20,6 +20,9 @@ private:
     HWND dialog_;
 };
 
+// Reports a message handled with a result, as dialog procedures must.
+INT_PTR Result(HWND dialog, LRESULT result);
+
 // F1 or the title bar's help button on a control shows its popup; a right
 // click on a control offers the What's-This menu. True when message was one
 // of the two, which the dialog then reports as handled.

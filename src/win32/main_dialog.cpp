@@ -228,12 +228,6 @@ void ResetDialog(HWND dialog)
     }
 }
 
-// Reports a message handled with a result, as dialog procedures must.
-INT_PTR Result(HWND dialog, LRESULT result)
-{
-    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, result);
-    return TRUE;
-}
 
 void CloseMainDialog(Win32Shell& shell, HWND dialog)
 {

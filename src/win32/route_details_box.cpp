@@ -22,11 +22,6 @@ constexpr COLORREF ColourOf(std::uint32_t rgb)
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-INT_PTR Result(HWND dialog, LRESULT result)
-{
-    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, result);
-    return TRUE;
-}
 
 // The capital-letter width of the dialog's font.
 int DialogCapitalWidth(HWND dialog)

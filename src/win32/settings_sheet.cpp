@@ -99,11 +99,6 @@ void Apply(HWND window, PageWindow& data)
                      [&shell] { ApplyMenuOption(shell, shell.mainDialog); });
 }
 
-INT_PTR Result(HWND window, LRESULT result)
-{
-    SetWindowLongPtrA(window, DWLP_MSGRESULT, result);
-    return TRUE;
-}
 
 INT_PTR CALLBACK SettingsPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
