@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -895,28 +896,55 @@ TEST_F(WriterFrame, AFailedReplacementLeavesTheEarlierPlan)
     EXPECT_EQ(state.route.RouteUnsaved, 1);
 }
 
-TEST_F(WriterFrame, AFullDiskGivesTheWriteError)
+// Every output call of a plan fails in turn, as a full disk and as an I/O
+// error, in every format: the earlier plan stays byte for byte, nothing is
+// left beside it, the format's message is shown and the result is false.
+// A small buffer makes the plan several writes.
+TEST_F(WriterFrame, EveryFailingOutputCallLeavesTheEarlierPlan)
 {
-    if (!std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full here";
-    }
-    struct Case {
-        ExportKind kind;
-        std::vector<int> messages;
-    };
-    const Case cases[] = {
-        {ExportKind::Msfs, {40050, 40050}}, {ExportKind::AcsGps, {40054}},
-        {ExportKind::SquawkBox, {40058}},   {ExportKind::RadarContact, {40062, 40062}},
-        {ExportKind::Sfp, {40066}},         {ExportKind::Nav, {40070}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.kind));
-        user.shown.clear();
-        FileSink sink;
-        ASSERT_TRUE(sink.Create("/dev/full"));
-        EXPECT_FALSE(ContentOf(c.kind)(context, sink, "full") && sink.Close());
-        EXPECT_TRUE(sink.Failed());
-        EXPECT_EQ(ShownIds(user), c.messages);
+    constexpr std::size_t kBuffer = 64;
+    state.settings.Startup.Overwrite = 1;
+    state.route.currentLeg = test::kLongLeg;
+    for (const FrameTexts& t : kFrameTexts) {
+        SCOPED_TRACE(static_cast<int>(t.kind));
+        const std::string fileName = "trip" + std::string(PlanExtension(static_cast<int>(t.kind)));
+        const auto write = [&] {
+            PathText path(In(fileName));
+            PathText name(fileName);
+            return WritePlanFile(context, path, name, t.kind, ContentOf(t.kind),
+                                 PlanSink::kNoLimit, kBuffer);
+        };
+        system.outputCalls.clear();
+        system.failAt = -1;
+        ASSERT_TRUE(write());
+        const std::vector<std::string> calls = system.outputCalls;
+        ASSERT_GT(std::count(calls.begin(), calls.end(), "write"), 2);
+        ASSERT_EQ(calls.back(), "rename");
+
+        for (const test::OutputFault fault : {test::OutputFault::NoSpace, test::OutputFault::IoError}) {
+            for (std::size_t at = 0; at < calls.size(); ++at) {
+                SCOPED_TRACE(calls[at] + " " + std::to_string(at) +
+                             (fault == test::OutputFault::NoSpace ? " no space" : " I/O error"));
+                WriteBytes(In(fileName), "earlier plan");
+                user.shown.clear();
+                state.route.RouteUnsaved = 1;
+                system.outputCalls.clear();
+                system.failAt = static_cast<int>(at);
+                system.fault = fault;
+                EXPECT_FALSE(write());
+                const int expected =
+                    calls[at] == "create" || calls[at] == "rename" ? t.createFailed : t.writeError;
+                const std::vector<int> shown = ShownIds(user);
+                ASSERT_FALSE(shown.empty());
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), expected),
+                          static_cast<std::ptrdiff_t>(shown.size()));
+                EXPECT_EQ(ReadBytes(In(fileName)), "earlier plan");
+                EXPECT_EQ(FilesIn(), std::vector<std::string>{fileName});
+                EXPECT_EQ(state.route.RouteUnsaved, 1);
+            }
+        }
+        system.failAt = -1;
+        std::filesystem::remove(In(fileName));
     }
 }
 

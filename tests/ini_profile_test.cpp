@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/fake_platform.h"
+
 namespace rw {
 namespace {
 
@@ -38,15 +40,25 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
+    std::vector<std::string> FilesIn() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
     fs::path dir_;
     std::string path_;
+    test::FakeSystem system_;
 };
 
 TEST_F(IniProfileTest, ReadsByNameWithoutRegardToCase)
 {
     WriteFile("[Startup]\r\nMenuoption=0\r\n  Autogen = 2  \r\n[DefRouteType]\r\nRoutetype=3\r\n"
               "[SrceFile]\r\nPathname=\"C:\\Plans\\a b.txt\"\r\nFilename=\r\n");
-    IniProfile profile(path_);
+    IniProfile profile(path_, system_);
     EXPECT_EQ(profile.ReadInt("startup", "MENUOPTION", 1), 0);
     EXPECT_EQ(profile.ReadInt("Startup", "autogen", 0), 2);
     EXPECT_EQ(profile.ReadInt("DEFROUTETYPE", "routetype", 1), 3);
@@ -73,7 +85,7 @@ TEST_F(IniProfileTest, NumbersAreReadAsTheSystemReadsThem)
 
 TEST_F(IniProfileTest, TheFirstWriteCreatesTheFile)
 {
-    IniProfile profile(path_);
+    IniProfile profile(path_, system_);
     EXPECT_EQ(profile.ReadString("DestFile", "Pathname", "none"), "none");
     ASSERT_TRUE(profile.WriteString("DestFile", "Pathname", "C:\\out\\LSZH-LSGG.pln"));
     EXPECT_EQ(ReadFile(), "[DestFile]\r\nPathname=C:\\out\\LSZH-LSGG.pln\r\n");
@@ -84,7 +96,7 @@ TEST_F(IniProfileTest, AWriteChangesOnlyItsKey)
 {
     WriteFile("; settings of Routewright\n[Startup]\nMenuoption=1\nunknown line\n\n"
               "[Other]\nKey = kept as it was\n");
-    IniProfile profile(path_);
+    IniProfile profile(path_, system_);
     ASSERT_TRUE(profile.WriteString("STARTUP", "menuoption", "0"));
     ASSERT_TRUE(profile.WriteString("Startup", "FilterIndex", "3"));
     ASSERT_TRUE(profile.WriteString("Startup", "FilterIndex", "4"));
@@ -103,19 +115,71 @@ TEST_F(IniProfileTest, AWriteChangesOnlyItsKey)
 TEST_F(IniProfileTest, LineBreaksInAValueAreRefused)
 {
     WriteFile("[Startup]\r\nMenuoption=1\r\n");
-    IniProfile profile(path_);
+    IniProfile profile(path_, system_);
     EXPECT_FALSE(profile.WriteString("Startup", "Menuoption", "0\r\n[Evil]"));
     EXPECT_EQ(ReadFile(), "[Startup]\r\nMenuoption=1\r\n");
 }
 
+// Every call that writes the file fails in turn, as a full disk and as an
+// I/O error: the file stays as it was, nothing is left beside it, the write
+// answers false and the file still reads as before.
 TEST_F(IniProfileTest, AFailedWriteLeavesTheFileWhole)
 {
-    WriteFile("[Startup]\r\nMenuoption=1\r\n");
-    // A folder where the new file would go makes the write fail.
-    fs::create_directories(path_ + ".tmp" + std::to_string(::getpid()));
-    IniProfile profile(path_);
-    EXPECT_FALSE(profile.WriteString("Startup", "Menuoption", "0"));
-    EXPECT_EQ(ReadFile(), "[Startup]\r\nMenuoption=1\r\n");
+    const std::string earlier = "[Startup]\r\nMenuoption=1\r\n";
+    WriteFile(earlier);
+    {
+        IniProfile profile(path_, system_);
+        ASSERT_TRUE(profile.WriteString("Startup", "Menuoption", "0"));
+    }
+    const std::vector<std::string> calls = system_.outputCalls;
+    ASSERT_EQ(calls, (std::vector<std::string>{"create", "write", "sync", "close", "rename"}));
+    for (const test::OutputFault fault : {test::OutputFault::NoSpace, test::OutputFault::IoError}) {
+        for (std::size_t at = 0; at < calls.size(); ++at) {
+            SCOPED_TRACE(calls[at] + (fault == test::OutputFault::NoSpace ? " no space" : " I/O"));
+            WriteFile(earlier);
+            system_.outputCalls.clear();
+            system_.failAt = static_cast<int>(at);
+            system_.fault = fault;
+            IniProfile profile(path_, system_);
+            EXPECT_EQ(profile.ReadInt("Startup", "Menuoption", 7), 1);
+            EXPECT_FALSE(profile.WriteString("Startup", "Menuoption", "0"));
+            EXPECT_EQ(ReadFile(), earlier);
+            EXPECT_EQ(FilesIn(), std::vector<std::string>{"Routewright.cfg"});
+            EXPECT_EQ(profile.ReadInt("Startup", "Menuoption", 7), 1);
+        }
+    }
+}
+
+// The file is read once: a second read of an unchanged file takes the
+// first one's content, while a file changed in place or replaced is read
+// again.
+TEST_F(IniProfileTest, AChangedFileIsReadAgainAndAnUnchangedOneIsNot)
+{
+    WriteFile("[Startup]\r\nAutogen=1\r\n");
+    IniProfile profile(path_, system_);
+    ASSERT_EQ(profile.ReadInt("Startup", "Autogen", 7), 1);
+
+    const auto then = fs::last_write_time(path_);
+    {
+        std::fstream in(path_, std::ios::in | std::ios::out | std::ios::binary);
+        in.seekp(19);
+        in.put('2');
+    }
+    fs::last_write_time(path_, then);
+    EXPECT_EQ(profile.ReadInt("Startup", "Autogen", 7), 1) << "read again though unchanged";
+
+    fs::last_write_time(path_, then + std::chrono::seconds(1));
+    EXPECT_EQ(profile.ReadInt("Startup", "Autogen", 7), 2);
+
+    // Another file renamed into its place, with the same size and time.
+    const std::string other = (dir_ / "other.cfg").string();
+    std::ofstream(other, std::ios::binary) << "[Startup]\r\nAutogen=0\r\n";
+    fs::last_write_time(other, fs::last_write_time(path_));
+    fs::rename(other, path_);
+    EXPECT_EQ(profile.ReadInt("Startup", "Autogen", 7), 0);
+
+    fs::remove(path_);
+    EXPECT_EQ(profile.ReadInt("Startup", "Autogen", 7), 7);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "console/ini_profile.h"
+#include "fakes/fake_platform.h"
 #include "profile_script.h"
 
 namespace rw {
@@ -29,7 +30,8 @@ TEST(ProfileDifferential, SameAnswersAndSameFileAsTheSystem)
         std::ofstream out(file, std::ios::binary);
         out << test::kProfileScriptStart;
     }
-    IniProfile profile(file.string());
+    test::FakeSystem system;
+    IniProfile profile(file.string(), system);
     EXPECT_EQ(test::RunProfileScript(profile), ReadAll(data / "transcript.txt"));
     EXPECT_EQ(ReadAll(file), ReadAll(data / "final.ini"));
     std::filesystem::remove(file);

@@ -1,6 +1,9 @@
 // The command-line program's system queries.
 #include "console/console_platform.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -65,24 +68,71 @@ std::string ConsoleSystem::LongDate(std::int64_t unixSeconds)
     if (localtime_r(&moment, &local) == nullptr) {
         return std::string();
     }
-    // The user's locale for this text only; the process's stays as it is.
-    locale_t userLocale = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
-    if (userLocale == static_cast<locale_t>(nullptr)) {
-        userLocale = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(nullptr));
+    const int day = (local.tm_year * 13 + local.tm_mon) * 32 + local.tm_mday;
+    if (day == dateDay_) {
+        return dateText_;
     }
-    if (userLocale == static_cast<locale_t>(nullptr)) {
+    // The user's locale for these texts only; the process's stays as it is.
+    if (dateLocale_ == static_cast<locale_t>(nullptr)) {
+        dateLocale_ = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
+    }
+    if (dateLocale_ == static_cast<locale_t>(nullptr)) {
+        dateLocale_ = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(nullptr));
+    }
+    if (dateLocale_ == static_cast<locale_t>(nullptr)) {
         return std::string();
     }
     char text[256] = {};
-    const std::size_t n = strftime_l(text, sizeof text, "%A, %e %B %Y", &local, userLocale);
-    freelocale(userLocale);
-    return TrimDate(std::string_view(text, n));
+    const std::size_t n = strftime_l(text, sizeof text, "%A, %e %B %Y", &local, dateLocale_);
+    dateText_ = TrimDate(std::string_view(text, n));
+    dateDay_ = day;
+    return dateText_;
+}
+
+ConsoleSystem::~ConsoleSystem()
+{
+    if (dateLocale_ != static_cast<locale_t>(nullptr)) {
+        freelocale(dateLocale_);
+    }
 }
 
 bool ConsoleSystem::RenameOver(const std::string& from, const std::string& to)
 {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
+
+CreateOutcome ConsoleSystem::CreateOutput(const std::string& path, OutputFile& file)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        file = kNoOutputFile;
+        return errno == EEXIST ? CreateOutcome::NameTaken : CreateOutcome::Failed;
+    }
+    file = fd;
+    return CreateOutcome::Created;
+}
+
+bool ConsoleSystem::WriteOutput(OutputFile file, const char* data, std::size_t size)
+{
+    while (size != 0) {
+        const ssize_t written = ::write(static_cast<int>(file), data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool ConsoleSystem::SyncOutput(OutputFile file) { return ::fsync(static_cast<int>(file)) == 0; }
+
+bool ConsoleSystem::CloseOutput(OutputFile file) { return ::close(static_cast<int>(file)) == 0; }
+
+void ConsoleSystem::RemoveOutput(const std::string& path) { (void)::unlink(path.c_str()); }
 
 bool ConsoleSystem::StoredFileName(const std::string& path, std::string& name)
 {

@@ -2,6 +2,8 @@
 // interfaces: there is no registry, no folder picker and no help viewer.
 #pragma once
 
+#include <locale.h>
+
 #include <cstdint>
 #include <string>
 
@@ -27,14 +29,30 @@ public:
 
 class ConsoleSystem : public System {
 public:
+    ConsoleSystem() = default;
+    ~ConsoleSystem() override;
+    ConsoleSystem(const ConsoleSystem&) = delete;
+    ConsoleSystem& operator=(const ConsoleSystem&) = delete;
+
     std::string ProgramPath() override;
     std::string CurrentFolder() override;
     // The locale's weekday and month names in a long form, such as
-    // "Thursday, 1 February 2024".
+    // "Thursday, 1 February 2024". The locale is made once, and a day's
+    // text is kept for the next plan of that day.
     std::string LongDate(std::int64_t unixSeconds) override;
     [[nodiscard]] bool RenameOver(const std::string& from, const std::string& to) override;
+    [[nodiscard]] CreateOutcome CreateOutput(const std::string& path, OutputFile& file) override;
+    [[nodiscard]] bool WriteOutput(OutputFile file, const char* data, std::size_t size) override;
+    [[nodiscard]] bool SyncOutput(OutputFile file) override;
+    [[nodiscard]] bool CloseOutput(OutputFile file) override;
+    void RemoveOutput(const std::string& path) override;
     // The file system here keeps one name a file: the path's own.
     [[nodiscard]] bool StoredFileName(const std::string& path, std::string& name) override;
+
+private:
+    locale_t dateLocale_ = static_cast<locale_t>(nullptr);
+    int dateDay_ = -1;  // the day of dateText_: year, month and day in one number
+    std::string dateText_;
 };
 
 // Nothing to pick with on a terminal: the answer is "nothing chosen".

@@ -1,15 +1,17 @@
 // INI reading and writing for the command-line program.
 #include "console/ini_profile.h"
 
-#include "common/file_kind.h"
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <vector>
 
-#include <unistd.h>
+#include "app/replacing_file.h"
+#include "common/file_kind.h"
+#include "common/paths.h"
 
 namespace rw {
 namespace {
@@ -43,6 +45,8 @@ bool SameName(std::string_view a, std::string_view b)
     return true;
 }
 
+}  // namespace
+
 // One line of the file as read, without its line end.
 struct Line {
     enum class Kind { Section, Entry, Other } kind = Kind::Other;
@@ -51,6 +55,8 @@ struct Line {
     std::string value;  // trimmed
     bool hasValue = false;
 };
+
+namespace {
 
 Line Classify(std::string text)
 {
@@ -74,11 +80,31 @@ Line Classify(std::string text)
     return line;
 }
 
+}  // namespace
+
 struct IniFile {
     std::vector<Line> lines;
     std::string lineEnd = "\r\n";
     bool lastLineEnded = true;
 };
+
+namespace {
+
+IniProfile::Stamp StampOf(const std::string& path)
+{
+    IniProfile::Stamp stamp;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return stamp;
+    }
+    stamp.exists = true;
+    stamp.size = static_cast<std::int64_t>(info.st_size);
+    stamp.seconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+    stamp.nanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    stamp.device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+    return stamp;
+}
 
 bool Load(const std::string& path, IniFile& file)
 {
@@ -149,32 +175,21 @@ std::string_view Unquote(std::string_view value)
     return value;
 }
 
-bool Save(const std::string& path, const IniFile& file)
+// Written beside the file and renamed over it, so the old file stays whole
+// until the new one is complete and on the disk.
+bool Save(System& system, const std::string& path, const IniFile& file)
 {
-    // Written beside the file and renamed over it, so the old file stays
-    // whole until the new one is complete.
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (out == nullptr) {
-        return false;
-    }
-    bool ok = true;
-    for (std::size_t i = 0; i < file.lines.size() && ok; ++i) {
-        const std::string& text = file.lines[i].text;
-        ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-        const bool last = i + 1 == file.lines.size();
-        if (ok && (!last || file.lastLineEnded)) {
-            ok = std::fputs(file.lineEnd.c_str(), out) >= 0;
+    std::string all;
+    for (std::size_t i = 0; i < file.lines.size(); ++i) {
+        all += file.lines[i].text;
+        if (i + 1 != file.lines.size() || file.lastLineEnded) {
+            all += file.lineEnd;
         }
     }
-    ok = std::fflush(out) == 0 && ok;
-    ok = ::fsync(::fileno(out)) == 0 && ok;
-    ok = std::fclose(out) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    ReplacingFile out(system);
+    const std::string prefix = "~" + std::string(FileNamePart(path)) + ".";
+    return out.Create(path, prefix) && out.Write(all.data(), all.size()) && out.Finish() &&
+           out.Replace();
 }
 
 }  // namespace
@@ -217,13 +232,33 @@ int ProfileInteger(std::string_view text)
     return static_cast<int>(negative ? 0u - value : value);
 }
 
+IniProfile::IniProfile(std::string path, System& system)
+    : path_(std::move(path)), system_(system), cache_(std::make_unique<IniFile>())
+{
+}
+
+IniProfile::~IniProfile() = default;
+
+const IniFile& IniProfile::Current()
+{
+    const Stamp now = StampOf(path_);
+    if (!cached_ || now != stamp_) {
+        *cache_ = IniFile();
+        // A file that cannot be read now reads as none, and is tried again
+        // at the next read.
+        cached_ = Load(path_, *cache_) || !now.exists;
+        stamp_ = now;
+    }
+    return *cache_;
+}
+
 std::string IniProfile::ReadString(std::string_view section, std::string_view key,
                                    std::string_view defaultValue)
 {
-    IniFile file;
+    const IniFile& file = Current();
     std::string value;
     bool found = false;
-    if (Load(path_, file)) {
+    {
         const std::size_t header = FindSection(file, section);
         if (header < file.lines.size()) {
             const std::size_t at = FindKey(file, header, key);
@@ -252,6 +287,17 @@ int IniProfile::ReadInt(std::string_view section, std::string_view key, int defa
     return text.empty() ? defaultValue : ProfileInteger(text);
 }
 
+bool IniProfile::Keep(const IniFile& file)
+{
+    if (!Save(system_, path_, file)) {
+        return false;
+    }
+    *cache_ = file;
+    stamp_ = StampOf(path_);
+    cached_ = true;
+    return true;
+}
+
 bool IniProfile::WriteString(std::string_view section, std::string_view key,
                              std::string_view value)
 {
@@ -261,8 +307,7 @@ bool IniProfile::WriteString(std::string_view section, std::string_view key,
             return false;
         }
     }
-    IniFile file;
-    Load(path_, file);
+    IniFile file = Current();
 
     std::string entry(key);
     entry += '=';
@@ -273,13 +318,13 @@ bool IniProfile::WriteString(std::string_view section, std::string_view key,
         file.lines.push_back(Classify("[" + std::string(section) + "]"));
         file.lines.push_back(Classify(entry));
         file.lastLineEnded = true;
-        return Save(path_, file);
+        return Keep(file);
     }
     const std::size_t at = FindKey(file, header, key);
     if (at != std::string::npos) {
         // The key keeps the spelling it has in the file.
         file.lines[at] = Classify(file.lines[at].name + "=" + std::string(value));
-        return Save(path_, file);
+        return Keep(file);
     }
     // A new key goes after the section's last entry.
     std::size_t insertAt = header + 1;
@@ -295,7 +340,7 @@ bool IniProfile::WriteString(std::string_view section, std::string_view key,
         file.lastLineEnded = true;
     }
     file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(insertAt), Classify(entry));
-    return Save(path_, file);
+    return Keep(file);
 }
 
 }  // namespace rw

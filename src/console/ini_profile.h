@@ -2,16 +2,26 @@
 // written the way the Windows private-profile services treat it.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/profile.h"
+#include "platform/system.h"
 
 namespace rw {
 
+struct IniFile;
+
+// The file is read once and kept; every read checks its size, time and
+// identity, and reads it again only when they changed.
 class IniProfile : public Profile {
 public:
-    explicit IniProfile(std::string path) : path_(std::move(path)) {}
+    // system writes the file.
+    IniProfile(std::string path, System& system);
+    ~IniProfile() override;
+    IniProfile(const IniProfile&) = delete;
+    IniProfile& operator=(const IniProfile&) = delete;
 
     const std::string& Path() const { return path_; }
 
@@ -19,12 +29,34 @@ public:
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) override;
     // Rewrites the file with only this key changed; every other line stays
-    // as it was. The new file replaces the old one in one step.
+    // as it was. The new file replaces the old one in one step, once it is
+    // on the disk; on any failure the old one stays as it was.
     [[nodiscard]] bool WriteString(std::string_view section, std::string_view key,
                                    std::string_view value) override;
 
+    // What identifies a version of the file: its size, modification time
+    // and place on the disk.
+    struct Stamp {
+        bool exists = false;
+        std::int64_t size = 0;
+        std::int64_t seconds = 0;
+        std::int64_t nanoseconds = 0;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
 private:
+    // The file as it is now, read again when its stamp changed.
+    const IniFile& Current();
+    // Writes file in the file's place and keeps it as the file read.
+    bool Keep(const IniFile& file);
+
     std::string path_;
+    System& system_;
+    std::unique_ptr<IniFile> cache_;
+    Stamp stamp_;
+    bool cached_ = false;
 };
 
 // The integer a profile value stands for: leading blanks, an optional sign,

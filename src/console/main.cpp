@@ -191,9 +191,9 @@ int main(int argc, char** argv)
     rw::AppState state;
     state.appName = rw::LoadText(IDS_APP_NAME);
     state.configFileName = configPath;
-    rw::IniProfile profile(configPath);
-    rw::ConsoleRegistry registry;
     rw::ConsoleSystem system;
+    rw::IniProfile profile(configPath, system);
+    rw::ConsoleRegistry registry;
     rw::LoadSettings(state.settings, profile, registry, system);
     FindDataFile(state.settings, profile, system);
     if (!rw::ApplyCommandLine(line, state.settings, error)) {

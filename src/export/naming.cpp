@@ -9,31 +9,6 @@
 
 namespace rw {
 
-bool IsFolderSeparator(char c)
-{
-#if defined(_WIN32)
-    return c == '\\' || c == '/';
-#else
-    return c == kPathSeparator;
-#endif
-}
-
-std::size_t FileNameStart(std::string_view path)
-{
-    for (std::size_t i = path.size(); i > 0; --i) {
-        const char c = path[i - 1];
-#if defined(_WIN32)
-        if (c == ':') {
-            return i;
-        }
-#endif
-        if (IsFolderSeparator(c)) {
-            return i;
-        }
-    }
-    return 0;
-}
-
 void ReplaceExtension(PathText& text, std::string_view extension)
 {
     const std::string_view whole = text.view();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
+#include "common/paths.h"
 #include "app/context.h"
 
 namespace rw {
@@ -30,13 +31,5 @@ void NameDestinationPlan(Context& context);
 // extension; a file-name part without "." is left as it is. A "." in a
 // folder of the path never counts.
 void ReplaceExtension(PathText& text, std::string_view extension);
-
-// Whether c separates folders in a path: "\" (and "/", which Windows takes
-// too) in the Windows program, "/" in the command-line program.
-bool IsFolderSeparator(char c);
-
-// Where the file-name part of path starts: after the last folder separator
-// (or a drive's ":" on Windows), else 0.
-std::size_t FileNameStart(std::string_view path);
 
 }  // namespace rw

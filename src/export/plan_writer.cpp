@@ -1,21 +1,9 @@
 // The writer frame and the sinks.
 #include "export/plan_writer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <string>
-
-#if defined(_WIN32)
-#include <io.h>
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
 
 #include "common/texts.h"
 #include "export/naming.h"
@@ -68,75 +56,6 @@ void PlanSink::PutUint32(std::uint32_t value)
     PutBytes(bytes, sizeof bytes);
 }
 
-FileSink::~FileSink()
-{
-    if (file_ != nullptr) {
-        std::fclose(file_);
-    }
-}
-
-bool FileSink::Create(const std::string& path)
-{
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) {
-        return false;
-    }
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-    return true;
-}
-
-bool FileSink::CreateNew(const std::string& path, bool& exists)
-{
-    exists = false;
-#if defined(_WIN32)
-    const int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-#else
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-#endif
-    if (fd < 0) {
-        exists = errno == EEXIST;
-        return false;
-    }
-#if defined(_WIN32)
-    file_ = _fdopen(fd, "wb");
-#else
-    file_ = ::fdopen(fd, "wb");
-#endif
-    if (file_ == nullptr) {
-#if defined(_WIN32)
-        _close(fd);
-#else
-        ::close(fd);
-#endif
-        return false;
-    }
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-    return true;
-}
-
-bool FileSink::Close()
-{
-    if (file_ == nullptr) {
-        return false;
-    }
-    bool written = !Failed() && std::ferror(file_) == 0 && std::fflush(file_) == 0;
-    // On the disk before it replaces a plan: a power cut after the rename
-    // must not find an empty file in the plan's place.
-#if defined(_WIN32)
-    written = written && _commit(_fileno(file_)) == 0;
-#else
-    written = written && ::fsync(::fileno(file_)) == 0;
-#endif
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    return written && closed;
-}
-
-bool FileSink::Take(const char* data, std::size_t size)
-{
-    return file_ != nullptr && std::fwrite(data, 1, size, file_) == size;
-}
-
 bool PlanFileExists(const char* path)
 {
     std::FILE* file = std::fopen(path, "rb");
@@ -180,45 +99,8 @@ const RoutePoint& CurrentLeg::Point(int index) const
     return index >= 0 && index < count_ ? points_[index] : kNoPoint;
 }
 
-namespace {
-
-int ProcessNumber()
-{
-#if defined(_WIN32)
-    return _getpid();
-#else
-    return static_cast<int>(::getpid());
-#endif
-}
-
-// Creates a temporary file in the folder of target, named after this
-// process and a counter and created only when the name is free, so that two
-// writers of one folder never share it and files left by a run that was
-// killed never run out the names; its path goes to temporary.
-bool CreateBeside(std::string_view target, FileSink& sink, std::string& temporary)
-{
-    static std::atomic<unsigned> counter{0};
-    const std::string folder(target.substr(0, FileNameStart(target)));
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string candidate = folder + std::string(kTemporaryPrefix) +
-                                std::to_string(ProcessNumber()) + "-" + std::to_string(counter++) +
-                                ".tmp";
-        bool exists = false;
-        if (sink.CreateNew(candidate, exists)) {
-            temporary = std::move(candidate);
-            return true;
-        }
-        if (!exists) {
-            return false;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind kind,
-                   PlanContent content, std::size_t byteLimit)
+                   PlanContent content, std::size_t byteLimit, std::size_t bufferSize)
 {
     const ExportFormat& format = ExportFormatOf(kind);
     User& user = context.user;
@@ -236,28 +118,25 @@ bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind 
         }
     }
 
-    FileSink sink;
-    std::string temporary;
-    if (!CreateBeside(path.view(), sink, temporary)) {
+    FileSink sink(context.system, bufferSize);
+    if (!sink.File().Create(path.view(), kTemporaryPrefix)) {
         user.ShowMessage(format.createFailedText, name.view(), MessageIcon::Exclamation,
                          MessageButtons::Ok);
         return false;
     }
     sink.FailAfter(byteLimit);
     if (!content(context, sink, name.view())) {
-        (void)sink.Close();
-        std::remove(temporary.c_str());
+        sink.File().Abandon();
         return false;
     }
-    // Bytes the writes took may still fail to reach the disk when the file
-    // is closed: a plan is written only when that succeeds too.
-    if (!sink.Close()) {
+    // The buffer's bytes may still fail to reach the disk: a plan is written
+    // only when they do.
+    if (sink.Failed() || !sink.File().Finish()) {
         user.ShowMessage(format.writeErrorText, name.view(), MessageIcon::Stop, MessageButtons::Ok);
-        std::remove(temporary.c_str());
+        sink.File().Abandon();
         return false;
     }
-    if (!context.system.RenameOver(temporary, path.str())) {
-        std::remove(temporary.c_str());
+    if (!sink.File().Replace()) {
         user.ShowMessage(format.createFailedText, name.view(), MessageIcon::Exclamation,
                          MessageButtons::Ok);
         return false;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
+#include "app/replacing_file.h"
 #include "export/export_kind.h"
 #include "app/context.h"
 
@@ -55,29 +56,22 @@ private:
     std::size_t room_ = kNoLimit;
 };
 
-// A file opened for writing in binary mode, without a buffer, so that the
-// error indicator is set by the write that failed.
+// A plan's temporary file beside its target, written through a buffer:
+// a failed write shows when the file is finished.
 class FileSink : public PlanSink {
 public:
-    FileSink() = default;
-    ~FileSink() override;
-    FileSink(const FileSink&) = delete;
-    FileSink& operator=(const FileSink&) = delete;
+    explicit FileSink(System& system, std::size_t bufferSize = ReplacingFile::kBufferSize)
+        : file_(system, bufferSize)
+    {
+    }
 
-    // Creates path (replacing what it holds) or answers false.
-    [[nodiscard]] bool Create(const std::string& path);
-    // Creates path only when no file has that name yet, so that two
-    // writers never share it; false otherwise. exists tells why.
-    [[nodiscard]] bool CreateNew(const std::string& path, bool& exists);
-    // Flushes the file to the disk and closes it; false when any write,
-    // the flush or the close failed.
-    [[nodiscard]] bool Close();
+    ReplacingFile& File() { return file_; }
 
 protected:
-    bool Take(const char* data, std::size_t size) override;
+    bool Take(const char* data, std::size_t size) override { return file_.Write(data, size); }
 
 private:
-    std::FILE* file_ = nullptr;
+    ReplacingFile file_;
 };
 
 // A format's own lines: writes the current leg to sink, testing its error
@@ -91,9 +85,11 @@ using PlanContent = bool (*)(Context& context, PlanSink& sink, std::string_view 
 // to a temporary file in the target's folder, and putting it in place of
 // the target only when it is complete, so a failed write leaves an earlier
 // plan as it was. Clears RouteUnsaved on success. byteLimit: the temporary
-// file takes this many bytes, then fails as a full disk does.
+// file takes this many bytes, then fails as a full disk does; bufferSize:
+// how many bytes go to the file at a time.
 [[nodiscard]] bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind kind,
-                                 PlanContent content, std::size_t byteLimit = PlanSink::kNoLimit);
+                                 PlanContent content, std::size_t byteLimit = PlanSink::kNoLimit,
+                                 std::size_t bufferSize = ReplacingFile::kBufferSize);
 
 // Whether the file at path can be opened for reading.
 bool PlanFileExists(const char* path);

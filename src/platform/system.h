@@ -1,10 +1,17 @@
 // What the logic asks of the system itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace rw {
+
+// A file being written through System: an open file, or none.
+using OutputFile = std::intptr_t;
+inline constexpr OutputFile kNoOutputFile = -1;
+
+enum class CreateOutcome { Created, NameTaken, Failed };
 
 class System {
 public:
@@ -18,8 +25,21 @@ public:
     // zone, in the long date format of the user's locale.
     virtual std::string LongDate(std::int64_t unixSeconds) = 0;
     // Renames the file from to to, replacing a file that to names; the
-    // names are taken as the C library's file functions take them.
+    // names are taken as the C library's file functions take them. The
+    // rename reaches the disk before it answers where the system can say so.
     [[nodiscard]] virtual bool RenameOver(const std::string& from, const std::string& to) = 0;
+
+    // The calls plans and the configuration file are written with, so that
+    // every one of them can be made to fail. A file is created only when no
+    // file has its name yet (NameTaken otherwise), for writing.
+    [[nodiscard]] virtual CreateOutcome CreateOutput(const std::string& path, OutputFile& file) = 0;
+    // Takes every byte or answers false.
+    [[nodiscard]] virtual bool WriteOutput(OutputFile file, const char* data, std::size_t size) = 0;
+    // Puts what was written on the disk itself.
+    [[nodiscard]] virtual bool SyncOutput(OutputFile file) = 0;
+    // Closes the file, whatever the answer.
+    [[nodiscard]] virtual bool CloseOutput(OutputFile file) = 0;
+    virtual void RemoveOutput(const std::string& path) = 0;
     // The name under which the file system stores the file at path (its
     // long name, where a short one was given); false when there is no file.
     [[nodiscard]] virtual bool StoredFileName(const std::string& path, std::string& name) = 0;

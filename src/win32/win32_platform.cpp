@@ -109,9 +109,53 @@ std::string Win32System::LongDate(std::int64_t unixSeconds)
 
 bool Win32System::RenameOver(const std::string& from, const std::string& to)
 {
-    // The ANSI call takes the names as the C library's fopen took them.
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+    // The ANSI call takes the names as the C library's fopen took them; the
+    // move is on the disk when it returns.
+    return MoveFileExA(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
+
+CreateOutcome Win32System::CreateOutput(const std::string& path, OutputFile& file)
+{
+    const HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        file = kNoOutputFile;
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS
+                   ? CreateOutcome::NameTaken
+                   : CreateOutcome::Failed;
+    }
+    file = reinterpret_cast<OutputFile>(handle);
+    return CreateOutcome::Created;
+}
+
+bool Win32System::WriteOutput(OutputFile file, const char* data, std::size_t size)
+{
+    const HANDLE handle = reinterpret_cast<HANDLE>(file);
+    while (size != 0) {
+        const DWORD part = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+        DWORD written = 0;
+        if (!::WriteFile(handle, data, part, &written, nullptr) || written == 0) {
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool Win32System::SyncOutput(OutputFile file)
+{
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(file)) != FALSE;
+}
+
+bool Win32System::CloseOutput(OutputFile file)
+{
+    return CloseHandle(reinterpret_cast<HANDLE>(file)) != FALSE;
+}
+
+void Win32System::RemoveOutput(const std::string& path) { (void)DeleteFileA(path.c_str()); }
 
 bool Win32System::StoredFileName(const std::string& path, std::string& name)
 {

@@ -41,6 +41,11 @@ public:
     // The system's date formatting with the user's locale and its long date.
     std::string LongDate(std::int64_t unixSeconds) override;
     [[nodiscard]] bool RenameOver(const std::string& from, const std::string& to) override;
+    [[nodiscard]] CreateOutcome CreateOutput(const std::string& path, OutputFile& file) override;
+    [[nodiscard]] bool WriteOutput(OutputFile file, const char* data, std::size_t size) override;
+    [[nodiscard]] bool SyncOutput(OutputFile file) override;
+    [[nodiscard]] bool CloseOutput(OutputFile file) override;
+    void RemoveOutput(const std::string& path) override;
     [[nodiscard]] bool StoredFileName(const std::string& path, std::string& name) override;
 };
 

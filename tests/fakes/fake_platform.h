@@ -2,7 +2,11 @@
 // system, folder picker and help viewer.
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -84,8 +88,12 @@ public:
     }
 };
 
-// Dates are a fixed text, with the moments asked for recorded; renaming is
-// done for real, unless the test makes it fail.
+// How an output call made to fail fails: a full disk takes part of a write
+// first; an I/O error takes nothing.
+enum class OutputFault { NoSpace, IoError };
+
+// Dates are a fixed text, with the moments asked for recorded; files are
+// written and renamed for real, unless the test makes a call fail.
 class FakeSystem : public System {
 public:
     std::string programPath = "/opt/routewright/routewright";
@@ -103,8 +111,52 @@ public:
     }
     bool RenameOver(const std::string& from, const std::string& to) override
     {
+        if (Fails("rename")) {
+            return false;
+        }
         return !renameFails && std::rename(from.c_str(), to.c_str()) == 0;
     }
+
+    // The output calls, counted from 0 in the order made (create, write,
+    // sync, close, rename); the one numbered failAt fails as fault says.
+    std::vector<std::string> outputCalls;
+    int failAt = -1;
+    OutputFault fault = OutputFault::IoError;
+
+    CreateOutcome CreateOutput(const std::string& path, OutputFile& file) override
+    {
+        file = kNoOutputFile;
+        if (Fails("create")) {
+            return CreateOutcome::Failed;
+        }
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            return errno == EEXIST ? CreateOutcome::NameTaken : CreateOutcome::Failed;
+        }
+        file = fd;
+        return CreateOutcome::Created;
+    }
+    bool WriteOutput(OutputFile file, const char* data, std::size_t size) override
+    {
+        if (Fails("write")) {
+            if (fault == OutputFault::NoSpace && size > 1) {
+                (void)!::write(static_cast<int>(file), data, size / 2);
+            }
+            return false;
+        }
+        return ::write(static_cast<int>(file), data, size) == static_cast<ssize_t>(size);
+    }
+    bool SyncOutput(OutputFile file) override
+    {
+        return !Fails("sync") && ::fsync(static_cast<int>(file)) == 0;
+    }
+    bool CloseOutput(OutputFile file) override
+    {
+        // The file is closed either way, as the system does.
+        const bool closed = ::close(static_cast<int>(file)) == 0;
+        return !Fails("close") && closed;
+    }
+    void RemoveOutput(const std::string& path) override { ::unlink(path.c_str()); }
     // Paths with a stored name of their own, as short names have; any other
     // path names no file.
     std::map<std::string, std::string> storedNames;
@@ -115,6 +167,17 @@ public:
             return false;
         }
         name = it->second;
+        return true;
+    }
+
+private:
+    bool Fails(const char* call)
+    {
+        outputCalls.emplace_back(call);
+        if (static_cast<int>(outputCalls.size()) - 1 != failAt) {
+            return false;
+        }
+        errno = fault == OutputFault::NoSpace ? ENOSPC : EIO;
         return true;
     }
 };

@@ -1,0 +1,63 @@
+// A file written under a name of its own beside the file it replaces, and
+// put in that file's place only when every byte of it is on the disk: a
+// failure at any step leaves the earlier file as it was and no stray file.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/system.h"
+
+namespace rw {
+
+class ReplacingFile {
+public:
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
+    // Bytes are gathered in a buffer of bufferSize and written when it is
+    // full or the file is finished.
+    explicit ReplacingFile(System& system, std::size_t bufferSize = kBufferSize);
+    // A file neither finished nor put in place is removed.
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Creates the temporary file in target's folder, named prefix, this
+    // process's number and a counter; only a free name is taken, so two
+    // writers never share one and files left by a killed run never run the
+    // names out. False when no file could be made.
+    [[nodiscard]] bool Create(std::string_view target, std::string_view prefix);
+
+    // False once any write failed; later bytes are dropped.
+    [[nodiscard]] bool Write(const char* data, std::size_t size);
+
+    // Writes what the buffer holds, puts the file on the disk and closes it;
+    // false when any write, the sync or the close failed (the temporary
+    // file is removed then).
+    [[nodiscard]] bool Finish();
+
+    // Puts the finished file in the target's place; false (and the
+    // temporary file removed) when the rename failed.
+    [[nodiscard]] bool Replace();
+
+    // Closes and removes the temporary file, if there is one.
+    void Abandon();
+
+    const std::string& TemporaryPath() const { return temporary_; }
+
+private:
+    bool WriteBuffer();
+
+    System& system_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
+    OutputFile file_ = kNoOutputFile;
+    bool failed_ = false;
+    std::string target_;
+    std::string temporary_;  // empty when there is no temporary file
+};
+
+}  // namespace rw
