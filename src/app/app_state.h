@@ -2,8 +2,10 @@
 // owns it and hands it to the flows, so a test can start from a fresh one.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "app/route_store.h"
@@ -12,6 +14,14 @@
 namespace rw {
 
 // What Save and Save as keep from one command to the next.
+// A plan's finished temporary file waiting for its group's sync.
+struct PendingPlan {
+    std::string temporary;
+    std::string path;
+    std::string name;  // the plan's file name, for the messages
+    int kind = 0;      // its export format
+};
+
 struct ExportState {
     // The destination field's text changed since the bulk save last took it
     // (set by the field's change notification, also when the program writes
@@ -22,6 +32,14 @@ struct ExportState {
     int bulkCount = 0;  // formats handled by the current bulk save
     // Told the path of every plan written, when set.
     std::function<void(const std::string& path)> planWritten;
+
+    // In a batch of many plans the finished temporary files are put on the
+    // disk together and only then renamed into place: one sync for many
+    // plans instead of one each.
+    bool groupPlans = false;
+    std::vector<PendingPlan> pendingPlans;
+    std::chrono::steady_clock::time_point pendingSince;
+    int pendingFailed = 0;  // plans of groups that could not be put in place
 };
 
 struct AppState {

@@ -90,14 +90,14 @@ bool ReplacingFile::Write(const char* data, std::size_t size)
     return true;
 }
 
-bool ReplacingFile::Finish()
+bool ReplacingFile::Finish(bool sync)
 {
     if (file_ == kNoOutputFile) {
         return false;
     }
     // On the disk before it replaces anything: a power cut after the
     // rename must not find an empty file in the earlier one's place.
-    bool written = WriteBuffer() && system_.SyncOutput(file_);
+    bool written = WriteBuffer() && (!sync || system_.SyncOutput(file_));
     written = system_.CloseOutput(file_) && written;
     file_ = kNoOutputFile;
     if (!written) {
@@ -117,6 +117,13 @@ bool ReplacingFile::Replace()
     }
     temporary_.clear();
     return true;
+}
+
+std::string ReplacingFile::Release()
+{
+    std::string temporary = std::move(temporary_);
+    temporary_.clear();
+    return temporary;
 }
 
 void ReplacingFile::Abandon()

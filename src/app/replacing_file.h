@@ -33,10 +33,15 @@ public:
     // False once any write failed; later bytes are dropped.
     [[nodiscard]] bool Write(const char* data, std::size_t size);
 
-    // Writes what the buffer holds, puts the file on the disk and closes it;
-    // false when any write, the sync or the close failed (the temporary
-    // file is removed then).
-    [[nodiscard]] bool Finish();
+    // Writes what the buffer holds, puts the file on the disk (unless sync
+    // is false: the caller syncs it later) and closes it; false when any
+    // write, the sync or the close failed (the temporary file is removed
+    // then).
+    [[nodiscard]] bool Finish(bool sync = true);
+
+    // The finished temporary file's path, which is the caller's to put in
+    // place or remove from now on.
+    std::string Release();
 
     // Puts the finished file in the target's place; false (and the
     // temporary file removed) when the rename failed.

@@ -130,6 +130,36 @@ bool ConsoleSystem::WriteOutput(OutputFile file, const char* data, std::size_t s
 
 bool ConsoleSystem::SyncOutput(OutputFile file) { return ::fsync(static_cast<int>(file)) == 0; }
 
+bool ConsoleSystem::SyncFiles(const std::vector<std::string>& paths)
+{
+    // One sync of each file system puts all its files on the disk at once.
+    std::vector<dev_t> synced;
+    for (const std::string& path : paths) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            return false;
+        }
+        bool known = false;
+        for (const dev_t device : synced) {
+            known = known || device == info.st_dev;
+        }
+        if (known) {
+            continue;
+        }
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        const bool done = ::syncfs(fd) == 0;
+        ::close(fd);
+        if (!done) {
+            return false;
+        }
+        synced.push_back(info.st_dev);
+    }
+    return true;
+}
+
 bool ConsoleSystem::CloseOutput(OutputFile file) { return ::close(static_cast<int>(file)) == 0; }
 
 void ConsoleSystem::RemoveOutput(const std::string& path) { (void)::unlink(path.c_str()); }

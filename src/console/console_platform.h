@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/folder_picker.h"
 #include "platform/help_viewer.h"
@@ -44,6 +45,7 @@ public:
     [[nodiscard]] CreateOutcome CreateOutput(const std::string& path, OutputFile& file) override;
     [[nodiscard]] bool WriteOutput(OutputFile file, const char* data, std::size_t size) override;
     [[nodiscard]] bool SyncOutput(OutputFile file) override;
+    [[nodiscard]] bool SyncFiles(const std::vector<std::string>& paths) override;
     [[nodiscard]] bool CloseOutput(OutputFile file) override;
     void RemoveOutput(const std::string& path) override;
     // The file system here keeps one name a file: the path's own.

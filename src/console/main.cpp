@@ -20,6 +20,7 @@
 #include "console/console_user.h"
 #include "console/ini_profile.h"
 #include "export/naming.h"
+#include "export/plan_writer.h"
 #include "resources/resource.h"
 #include "settings/settings.h"
 #include "shell/batch.h"
@@ -238,9 +239,13 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     };
 
+    // Each plan is on the disk before it takes its place, and the plans of
+    // a batch get there together.
+    state.exports.groupPlans = true;
     NoProgress progress;
     const rw::BatchResult result =
         rw::RunCommandLineBatch(context, progress, line.plans, /*tellSummary=*/false);
+    rw::CommitPlans(context);
     const int plans = static_cast<int>(line.plans.size());
     if (!line.quiet) {
         std::fprintf(stderr, "%d plan%s converted, %d file%s written", plans - result.failed,
@@ -248,11 +253,18 @@ int main(int argc, char** argv)
         if (result.failed > 0) {
             std::fprintf(stderr, ", %d failed", result.failed);
         }
+        if (state.exports.pendingFailed > 0) {
+            std::fprintf(stderr, ", %d file%s not written", state.exports.pendingFailed,
+                         state.exports.pendingFailed == 1 ? "" : "s");
+        }
         std::fprintf(stderr, "\n");
     }
     // Builds posted by a Save without a built route would run after the
     // batch; the Windows program closes before they do, and so does this.
     // Plans written without the airport data lack every airport's name,
     // elevation and runways: the run failed.
-    return result.ran && result.failed == 0 && !user.dataUnreadable ? kExitOk : kExitFailed;
+    return result.ran && result.failed == 0 && state.exports.pendingFailed == 0 &&
+                   !user.dataUnreadable
+               ? kExitOk
+               : kExitFailed;
 }

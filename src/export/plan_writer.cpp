@@ -1,6 +1,7 @@
 // The writer frame and the sinks.
 #include "export/plan_writer.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <string>
@@ -99,6 +100,59 @@ const RoutePoint& CurrentLeg::Point(int index) const
     return index >= 0 && index < count_ ? points_[index] : kNoPoint;
 }
 
+namespace {
+
+constexpr std::size_t kGroupFiles = 3000;
+constexpr auto kGroupAge = std::chrono::milliseconds(500);
+
+bool PlanPending(const ExportState& exports, std::string_view path)
+{
+    for (const PendingPlan& plan : exports.pendingPlans) {
+        if (plan.path == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void CommitPlans(Context& context)
+{
+    ExportState& exports = context.state.exports;
+    std::vector<PendingPlan> plans = std::move(exports.pendingPlans);
+    exports.pendingPlans.clear();
+    if (plans.empty()) {
+        return;
+    }
+    std::vector<std::string> temporaries;
+    temporaries.reserve(plans.size());
+    for (const PendingPlan& plan : plans) {
+        temporaries.push_back(plan.temporary);
+    }
+    const bool onDisk = context.system.SyncFiles(temporaries);
+    for (const PendingPlan& plan : plans) {
+        const ExportFormat& format = ExportFormatOf(static_cast<ExportKind>(plan.kind));
+        if (!onDisk) {
+            context.system.RemoveOutput(plan.temporary);
+            context.user.ShowMessage(format.writeErrorText, plan.name, MessageIcon::Stop,
+                                     MessageButtons::Ok);
+            ++exports.pendingFailed;
+            continue;
+        }
+        if (!context.system.RenameOver(plan.temporary, plan.path)) {
+            context.system.RemoveOutput(plan.temporary);
+            context.user.ShowMessage(format.createFailedText, plan.name, MessageIcon::Exclamation,
+                                     MessageButtons::Ok);
+            ++exports.pendingFailed;
+            continue;
+        }
+        if (exports.planWritten) {
+            exports.planWritten(plan.path);
+        }
+    }
+}
+
 bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind kind,
                    PlanContent content, std::size_t byteLimit, std::size_t bufferSize)
 {
@@ -111,7 +165,9 @@ bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind 
         user.ShowMessage(format.noNameText, name.view(), MessageIcon::Stop, MessageButtons::Ok);
         return false;
     }
-    if (!context.state.settings.Startup.Overwrite && PlanFileExists(path.c_str())) {
+    ExportState& exports = context.state.exports;
+    if (!context.state.settings.Startup.Overwrite &&
+        (PlanFileExists(path.c_str()) || PlanPending(exports, path.view()))) {
         if (user.ShowMessage(format.existsText, name.view(), MessageIcon::Exclamation,
                              MessageButtons::YesNo) != Answer::Yes) {
             return false;
@@ -131,10 +187,25 @@ bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind 
     }
     // The buffer's bytes may still fail to reach the disk: a plan is written
     // only when they do.
-    if (sink.Failed() || !sink.File().Finish()) {
+    if (sink.Failed() || !sink.File().Finish(/*sync=*/!exports.groupPlans)) {
         user.ShowMessage(format.writeErrorText, name.view(), MessageIcon::Stop, MessageButtons::Ok);
         sink.File().Abandon();
         return false;
+    }
+    if (exports.groupPlans) {
+        if (exports.pendingPlans.empty()) {
+            exports.pendingSince = std::chrono::steady_clock::now();
+        }
+        exports.pendingPlans.push_back(
+            {sink.File().Release(), path.str(), std::string(name.view()), static_cast<int>(kind)});
+        context.state.route.RouteUnsaved = 0;
+        // A group stays small and young, so a run that is stopped leaves
+        // few temporary files behind.
+        if (exports.pendingPlans.size() >= kGroupFiles ||
+            std::chrono::steady_clock::now() - exports.pendingSince >= kGroupAge) {
+            CommitPlans(context);
+        }
+        return true;
     }
     if (!sink.File().Replace()) {
         user.ShowMessage(format.createFailedText, name.view(), MessageIcon::Exclamation,

@@ -91,6 +91,11 @@ using PlanContent = bool (*)(Context& context, PlanSink& sink, std::string_view 
                                  PlanContent content, std::size_t byteLimit = PlanSink::kNoLimit,
                                  std::size_t bufferSize = ReplacingFile::kBufferSize);
 
+// Puts the plans of the group waiting in exports on the disk with one sync,
+// then each in its place, telling planWritten of each; a plan that fails
+// gets its format's message and counts in pendingFailed.
+void CommitPlans(Context& context);
+
 // Whether the file at path can be opened for reading.
 bool PlanFileExists(const char* path);
 

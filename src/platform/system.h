@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rw {
 
@@ -37,6 +38,9 @@ public:
     [[nodiscard]] virtual bool WriteOutput(OutputFile file, const char* data, std::size_t size) = 0;
     // Puts what was written on the disk itself.
     [[nodiscard]] virtual bool SyncOutput(OutputFile file) = 0;
+    // Puts the closed files at paths on the disk, all in one go where the
+    // system can.
+    [[nodiscard]] virtual bool SyncFiles(const std::vector<std::string>& paths) = 0;
     // Closes the file, whatever the answer.
     [[nodiscard]] virtual bool CloseOutput(OutputFile file) = 0;
     virtual void RemoveOutput(const std::string& path) = 0;

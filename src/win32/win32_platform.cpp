@@ -150,6 +150,23 @@ bool Win32System::SyncOutput(OutputFile file)
     return FlushFileBuffers(reinterpret_cast<HANDLE>(file)) != FALSE;
 }
 
+bool Win32System::SyncFiles(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) {
+        const HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            return false;
+        }
+        const bool flushed = FlushFileBuffers(handle) != FALSE;
+        CloseHandle(handle);
+        if (!flushed) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Win32System::CloseOutput(OutputFile file)
 {
     return CloseHandle(reinterpret_cast<HANDLE>(file)) != FALSE;

@@ -44,6 +44,7 @@ public:
     [[nodiscard]] CreateOutcome CreateOutput(const std::string& path, OutputFile& file) override;
     [[nodiscard]] bool WriteOutput(OutputFile file, const char* data, std::size_t size) override;
     [[nodiscard]] bool SyncOutput(OutputFile file) override;
+    [[nodiscard]] bool SyncFiles(const std::vector<std::string>& paths) override;
     [[nodiscard]] bool CloseOutput(OutputFile file) override;
     void RemoveOutput(const std::string& path) override;
     [[nodiscard]] bool StoredFileName(const std::string& path, std::string& name) override;

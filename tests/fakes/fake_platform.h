@@ -150,6 +150,24 @@ public:
     {
         return !Fails("sync") && ::fsync(static_cast<int>(file)) == 0;
     }
+    bool SyncFiles(const std::vector<std::string>& paths) override
+    {
+        if (Fails("sync files")) {
+            return false;
+        }
+        for (const std::string& path : paths) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                return false;
+            }
+            const bool synced = ::fsync(fd) == 0;
+            ::close(fd);
+            if (!synced) {
+                return false;
+            }
+        }
+        return true;
+    }
     bool CloseOutput(OutputFile file) override
     {
         // The file is closed either way, as the system does.
