@@ -18,10 +18,11 @@ namespace {
 int ProcessNumber()
 {
 #if defined(_WIN32)
-    return _getpid();
+    static const int number = _getpid();
 #else
-    return static_cast<int>(::getpid());
+    static const int number = static_cast<int>(::getpid());
 #endif
+    return number;
 }
 
 }  // namespace

@@ -236,7 +236,6 @@ int main(int argc, char** argv)
     state.exports.planWritten = [&filesWritten](const std::string& path) {
         ++filesWritten;
         std::printf("%s\n", path.c_str());
-        std::fflush(stdout);
     };
 
     // Each plan is on the disk before it takes its place, and the plans of
