@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -443,32 +444,51 @@ TEST_F(Cli, FindsItsDataInTheSharedFolderOfAnInstall)
     EXPECT_EQ(plan.find(NotFoundText), std::string::npos) << plan;
 }
 
-// Several programs writing the same plan into one folder at once: each
-// plan that results is one whole version, and no temporary file is left.
+// Several programs writing plans of the same names into one folder at
+// once, in all six formats: each plan that results is one whole version, and
+// no temporary file is left.
 TEST_F(Cli, ConcurrentWritersNeverMixTheirPlans)
 {
-    const char* types[] = {"direct", "vor", "low", "high"};
-    std::vector<std::string> versions;
-    for (const char* type : types) {
-        const std::string out = std::string("alone-") + type;
-        ASSERT_EQ(Routewright({"-q", "-f", "msfs", "-o", out, "--route-type", type,
-                               Sample("zurich-lugano.txt")})
-                      .status,
+    // Four different routes, each in a file of the same name.
+    const char* samples[] = {"geneva-basel.txt", "swiss-tour.txt", "zurich-geneva.txt",
+                             "zurich-lugano.txt"};
+    const char* plans[] = {"msfs/trip.pln",          "acs-gps/trip.prg", "squawkbox/trip.sbp",
+                           "radar-contact/trip.apl", "sfp/trip.pln",     "nav/trip.pln"};
+    std::map<std::string, std::vector<std::string>> versions;
+    std::vector<std::string> sources;
+    for (std::size_t i = 0; i < std::size(samples); ++i) {
+        const fs::path source = folder / ("route-" + std::to_string(i)) / "trip.txt";
+        fs::create_directories(source.parent_path());
+        fs::copy_file(Sample(samples[i]), source);
+        sources.push_back(source.string());
+        const std::string out = "alone-" + std::to_string(i);
+        ASSERT_EQ(Routewright({"-q", "-f", "all", "-n", "source", "-o", out, source.string()}).status,
                   0);
-        versions.push_back(ReadBytes(folder / out / "zurich-lugano.pln"));
+        for (const char* plan : plans) {
+            versions[plan].push_back(ReadBytes(folder / out / plan));
+        }
     }
     for (int round = 0; round < 5; ++round) {
+        // The date of the Radar Contact plans as the single runs had it.
         std::string command = "cd " + Quote(folder.string()) + " && XDG_CONFIG_HOME=" +
-                              Quote((folder / "config").string()) + " && export XDG_CONFIG_HOME";
-        for (const char* type : types) {
-            command += " && { " + Quote(RW_ROUTEWRIGHT) + " -q -f msfs -o together --route-type " +
-                       type + " " + Quote(Sample("zurich-lugano.txt")) + " >/dev/null 2>&1 & }";
+                              Quote((folder / "config").string()) +
+                              " TZ=UTC LC_ALL=C SOURCE_DATE_EPOCH=1706745600" +
+                              " && export XDG_CONFIG_HOME TZ LC_ALL SOURCE_DATE_EPOCH";
+        for (const std::string& source : sources) {
+            command += " && { " + Quote(RW_ROUTEWRIGHT) + " -q -f all -n source -o together " +
+                       Quote(source) + " >/dev/null 2>&1 & }";
         }
         command += " && wait";
         ASSERT_EQ(std::system(command.c_str()), 0);
-        const std::string plan = ReadBytes(folder / "together/zurich-lugano.pln");
-        EXPECT_NE(std::find(versions.begin(), versions.end(), plan), versions.end()) << plan;
-        EXPECT_EQ(FilesIn("together"), std::vector<std::string>{"zurich-lugano.pln"});
+        for (const char* plan : plans) {
+            SCOPED_TRACE(plan);
+            const std::vector<std::string>& known = versions[plan];
+            const std::string written = ReadBytes(folder / "together" / plan);
+            EXPECT_NE(std::find(known.begin(), known.end(), written), known.end()) << written;
+            const fs::path file(plan);
+            EXPECT_EQ(FilesIn("together/" + file.parent_path().string()),
+                      std::vector<std::string>{file.filename().string()});
+        }
     }
 }
 
