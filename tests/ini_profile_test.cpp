@@ -159,22 +159,27 @@ TEST_F(IniProfileTest, AChangedFileIsReadAgainAndAnUnchangedOneIsNot)
     IniProfile profile(path_, system_);
     ASSERT_EQ(profile.ReadInt("Startup", "Autogen", 7), 1);
 
-    const auto then = fs::last_write_time(path_);
-    {
+    // Changed behind a stamp that stays: the content read first is kept.
+    FileStamp stamp;
+    ASSERT_TRUE(system_.ReadFileStamp(path_.c_str(), stamp));
+    system_.heldStamps[path_] = stamp;
+    const auto changeInPlace = [this](char value) {
         std::fstream in(path_, std::ios::in | std::ios::out | std::ios::binary);
         in.seekp(19);
-        in.put('2');
-    }
-    fs::last_write_time(path_, then);
+        in.put(value);
+    };
+    changeInPlace('2');
     EXPECT_EQ(profile.ReadInt("Startup", "Autogen", 7), 1) << "read again though unchanged";
+    system_.heldStamps.clear();
 
-    fs::last_write_time(path_, then + std::chrono::seconds(1));
+    // The same size, changed in place (a later time, as a clock coarser
+    // than the test could give the same one).
+    fs::last_write_time(path_, fs::last_write_time(path_) + std::chrono::seconds(1));
     EXPECT_EQ(profile.ReadInt("Startup", "Autogen", 7), 2);
 
-    // Another file renamed into its place, with the same size and time.
+    // Another file of the same size renamed into its place.
     const std::string other = (dir_ / "other.cfg").string();
     std::ofstream(other, std::ios::binary) << "[Startup]\r\nAutogen=0\r\n";
-    fs::last_write_time(other, fs::last_write_time(path_));
     fs::rename(other, path_);
     EXPECT_EQ(profile.ReadInt("Startup", "Autogen", 7), 0);
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "app/app_settings.h"
 
 namespace rw {
+
+// The airport data files as last read (airports/airport_cache.h).
+class AirportCache;
 
 // What Save and Save as keep from one command to the next.
 // A plan's finished temporary file waiting for its group's sync.
@@ -66,6 +70,11 @@ struct AppState {
     RouteStore route;
 
     ExportState exports;
+
+    // The airport data file, its index and the preferred runways, kept for
+    // the run and read again when they change. Made by the first lookup; a
+    // shared_ptr so that the state need not know its type.
+    std::shared_ptr<AirportCache> airportCache;
 
     // A batch conversion is under way (its message boxes run their own loops).
     bool batchRunning = false;

@@ -50,6 +50,7 @@ public:
     void RemoveOutput(const std::string& path) override;
     // The file system here keeps one name a file: the path's own.
     [[nodiscard]] bool StoredFileName(const std::string& path, std::string& name) override;
+    [[nodiscard]] bool ReadFileStamp(const char* path, FileStamp& stamp) override;
 
 private:
     locale_t dateLocale_ = static_cast<locale_t>(nullptr);

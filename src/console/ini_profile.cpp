@@ -1,8 +1,6 @@
 // INI reading and writing for the command-line program.
 #include "console/ini_profile.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -89,22 +87,6 @@ struct IniFile {
 };
 
 namespace {
-
-IniProfile::Stamp StampOf(const std::string& path)
-{
-    IniProfile::Stamp stamp;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return stamp;
-    }
-    stamp.exists = true;
-    stamp.size = static_cast<std::int64_t>(info.st_size);
-    stamp.seconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
-    stamp.nanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
-    stamp.device = static_cast<std::uint64_t>(info.st_dev);
-    stamp.inode = static_cast<std::uint64_t>(info.st_ino);
-    return stamp;
-}
 
 bool Load(const std::string& path, IniFile& file)
 {
@@ -241,12 +223,14 @@ IniProfile::~IniProfile() = default;
 
 const IniFile& IniProfile::Current()
 {
-    const Stamp now = StampOf(path_);
-    if (!cached_ || now != stamp_) {
+    FileStamp now;
+    const bool exists = system_.ReadFileStamp(path_.c_str(), now);
+    if (!cached_ || exists != exists_ || !(now == stamp_)) {
         *cache_ = IniFile();
         // A file that cannot be read now reads as none, and is tried again
         // at the next read.
-        cached_ = Load(path_, *cache_) || !now.exists;
+        cached_ = Load(path_, *cache_) || !exists;
+        exists_ = exists;
         stamp_ = now;
     }
     return *cache_;
@@ -293,8 +277,9 @@ bool IniProfile::Keep(const IniFile& file)
         return false;
     }
     *cache_ = file;
-    stamp_ = StampOf(path_);
-    cached_ = true;
+    stamp_ = FileStamp();
+    exists_ = system_.ReadFileStamp(path_.c_str(), stamp_);
+    cached_ = exists_;
     return true;
 }
 

@@ -2,7 +2,6 @@
 // written the way the Windows private-profile services treat it.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,18 +33,6 @@ public:
     [[nodiscard]] bool WriteString(std::string_view section, std::string_view key,
                                    std::string_view value) override;
 
-    // What identifies a version of the file: its size, modification time
-    // and place on the disk.
-    struct Stamp {
-        bool exists = false;
-        std::int64_t size = 0;
-        std::int64_t seconds = 0;
-        std::int64_t nanoseconds = 0;
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-
 private:
     // The file as it is now, read again when its stamp changed.
     const IniFile& Current();
@@ -55,7 +42,8 @@ private:
     std::string path_;
     System& system_;
     std::unique_ptr<IniFile> cache_;
-    Stamp stamp_;
+    bool exists_ = false;  // what the stamp says
+    FileStamp stamp_;
     bool cached_ = false;
 };
 

@@ -48,6 +48,9 @@ public:
     [[nodiscard]] bool CloseOutput(OutputFile file) override;
     void RemoveOutput(const std::string& path) override;
     [[nodiscard]] bool StoredFileName(const std::string& path, std::string& name) override;
+    // Size and times from the file's directory entry; the kind as the C
+    // library judges it, as everywhere the program reads a file.
+    [[nodiscard]] bool ReadFileStamp(const char* path, FileStamp& stamp) override;
 };
 
 // The shell's folder picker, owned by the main dialog.
