@@ -163,6 +163,11 @@ TEST(FormatInserts, UnsafeInsertsGiveNothing)
         {"%1!ls!", {"wide"}},
         {"%1!d", {7}},
         {"%1!f!", {7}},
+        // Flags or a second width after a width: no conversion of printf's.
+        {"%1!*-d!", {5, 7}},
+        {"%1!*0d!", {4, 7}},
+        {"%1!**d!", {4, 5, 7}},
+        {"%1!*-s!", {5, "text"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the native, 32-bit and 64-bit Windows
 # programs, and runs every test: the native unit tests and the GUI tests
-# under Wine, all through CTest; then makes the Debian package and checks it
-# as a user installs it. Exits non-zero when anything fails.
+# under Wine, all through CTest; runs every fuzz target for a few seconds on
+# its seeds; then makes the Debian package and checks it as a user installs
+# it. Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,11 @@ status=0
 for preset in native win64 win32; do
     echo "== tests of the $preset build"
     ctest --preset "$preset" || status=1
+    if [ "$preset" = native ]; then
+        # A crash on a seed, or on an input a fix was made for, fails here.
+        echo "== the fuzz targets, 8 seconds each"
+        bash tools/fuzz.sh 8 || status=1
+    fi
 done
 
 # The Debian package of the command line, from a release build.

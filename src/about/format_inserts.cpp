@@ -87,16 +87,19 @@ bool AppendInsert(std::string& text, const char*& f, int number, InsertList& ins
             value = value > limit ? value : value * 10 + static_cast<unsigned>(*f - '0');
         }
     };
-    while (*f != '\0' && std::strchr("0+- *#", *f) != nullptr) {
-        if (*f == '*') {
-            if (!takeStar(width)) {
-                return false;
-            }
-        } else {
-            printfFormat += *f++;
-        }
+    // printf's order: flags, then one width, '*' or digits. A flag or a
+    // second width after the width would make a conversion printf does not
+    // know, which it may print as it stands or not at all.
+    while (*f != '\0' && std::strchr("0+- #", *f) != nullptr) {
+        printfFormat += *f++;
     }
-    takeDigits(width);
+    if (*f == '*') {
+        if (!takeStar(width)) {
+            return false;
+        }
+    } else {
+        takeDigits(width);
+    }
     if (*f == '.') {
         printfFormat += *f++;
         if (*f == '*') {
