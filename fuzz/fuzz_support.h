@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/texts.h"
+#include "console/console_platform.h"
 #include "platform/system.h"
 #include "platform/user.h"
 
@@ -53,12 +54,12 @@ public:
 };
 
 // Fixed answers: nothing of the machine the fuzzer runs on leaks into a run.
-class QuietSystem : public System {
+// Files are written and stamped as the command line does it.
+class QuietSystem : public ConsoleSystem {
 public:
     std::string ProgramPath() override { return "/opt/routewright/routewright"; }
     std::string CurrentFolder() override { return "/home/pilot"; }
     std::string LongDate(std::int64_t) override { return "Thursday, 1 February 2024"; }
-    bool RenameOver(const std::string&, const std::string&) override { return false; }
     bool StoredFileName(const std::string&, std::string&) override { return false; }
 };
 

@@ -96,9 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input = rw::fuzz::AsText(data, size);
     rw::fuzz::WriteBytes(path, input);
 
-    rw::IniProfile profile(path);
-    rw::ConsoleRegistry registry;
     rw::fuzz::QuietSystem system;
+    rw::IniProfile profile(path, system);
+    rw::ConsoleRegistry registry;
     const auto settings = std::make_unique<rw::AppSettings>();
     rw::LoadSettings(*settings, profile, registry, system);
 
