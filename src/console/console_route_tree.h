@@ -12,6 +12,7 @@ public:
     void UseRouteImages() override {}
     TreeItem InsertTreeItem(TreeItem, std::string_view, int) override { return 0; }
     void Repaint() override {}
+    bool Shown() const override { return false; }
     TreeItem SelectedItem() override { return 0; }
     TreeItem FirstRootItem() override { return 0; }
     TreeItem FirstChild(TreeItem) override { return 0; }

@@ -21,6 +21,9 @@ public:
     // both the normal and the selected state.
     virtual TreeItem InsertTreeItem(TreeItem parent, std::string_view text, int image) = 0;
     virtual void Repaint() = 0;
+    // Whether the tree shows anything: a tree that does not gets no texts
+    // made for it.
+    virtual bool Shown() const { return true; }
 
     virtual TreeItem SelectedItem() = 0;
     virtual TreeItem FirstRootItem() = 0;

@@ -71,7 +71,44 @@ bool PlanFile::Open(const char* path)
         return false;
     }
     file_ = std::fopen(path, "rb");
-    return file_ != nullptr;
+    if (file_ == nullptr) {
+        return false;
+    }
+    // The blocks go straight into ours, not through a second buffer.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    if (!block_) {
+        block_.reset(new char[kBlockSize]);
+    }
+    at_ = filled_ = 0;
+    blockStart_ = 0;
+    failed_ = false;
+    return true;
+}
+
+int PlanFile::Peek()
+{
+    if (at_ == filled_) {
+        if (failed_) {
+            return EOF;
+        }
+        blockStart_ += static_cast<long>(filled_);
+        at_ = 0;
+        filled_ = std::fread(block_.get(), 1, kBlockSize, file_);
+        failed_ = std::ferror(file_) != 0;
+        if (filled_ == 0) {
+            return EOF;
+        }
+    }
+    return static_cast<unsigned char>(block_[at_]);
+}
+
+int PlanFile::Get()
+{
+    const int c = Peek();
+    if (c != EOF) {
+        ++at_;
+    }
+    return c;
 }
 
 void PlanFile::Close()
@@ -89,26 +126,21 @@ PlanFile::Read PlanFile::ReadPiece(std::string_view& piece)
     }
     std::size_t n = 0;
     while (n < kPieceLength) {
-        const int c = std::getc(file_);
+        const int c = Get();
         if (c == EOF) {
             break;
         }
-        if (c == '\r') {
-            const int next = std::getc(file_);
-            if (next == '\n') {
-                buffer_[n++] = '\n';
-                break;
-            }
-            if (next != EOF) {
-                std::ungetc(next, file_);
-            }
+        if (c == '\r' && Peek() == '\n') {
+            ++at_;
+            buffer_[n++] = '\n';
+            break;
         }
         buffer_[n++] = static_cast<char>(c);
         if (c == '\n') {
             break;
         }
     }
-    if (std::ferror(file_)) {
+    if (failed_) {
         return Read::Error;
     }
     if (n == 0) {
@@ -124,7 +156,7 @@ bool PlanFile::Tell(std::int32_t& position)
     if (file_ == nullptr) {
         return false;
     }
-    const long at = std::ftell(file_);
+    const long at = blockStart_ + static_cast<long>(at_);
     if (at < 0 || at > 2147483647L) {
         return false;
     }
@@ -138,6 +170,9 @@ bool PlanFile::Seek(std::int32_t position)
         return false;
     }
     std::clearerr(file_);
+    at_ = filled_ = 0;
+    blockStart_ = position;
+    failed_ = false;
     return std::fseek(file_, position, SEEK_SET) == 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 #include "app/route_store.h"
@@ -41,8 +42,20 @@ public:
     [[nodiscard]] bool Seek(std::int32_t position);
 
 private:
+    static constexpr std::size_t kBlockSize = 16 * 1024;
+    // The next byte of the file, or EOF (after the last byte, or on an error).
+    int Get();
+    int Peek();
+
     std::FILE* file_ = nullptr;
     char buffer_[kPieceLength + 1] = {};
+    // The file is read in blocks: block_ holds the bytes from blockStart_
+    // on, of which at_ to filled_ are not taken yet.
+    std::unique_ptr<char[]> block_;
+    std::size_t at_ = 0;
+    std::size_t filled_ = 0;
+    long blockStart_ = 0;
+    bool failed_ = false;
 };
 
 // One point line as read, before it goes into the store.

@@ -99,6 +99,9 @@ void CompleteLeg(RouteStore& route, std::uint32_t leg)
 
 void AddLegBranch(RouteTree& tree, const RouteStore& route, std::uint32_t leg)
 {
+    if (!tree.Shown()) {
+        return;
+    }
     tree.UseRouteImages();
     const TreeItem legItem = tree.InsertTreeItem(0, LegTitle(route, leg), kLegImage);
     for (std::uint32_t i = 0; i < PointCount(route, leg); ++i) {
