@@ -21,11 +21,9 @@ bool BuildWaypointTable(Context& context, RouteTree& tree, LegTabs& tabs)
 
     RouteStore& route = context.state.route;
     route.Reset();
-    if (!ScanLegs(context)) {
-        return false;
-    }
+    // One opening of the file serves the scan and the point passes.
     PlanFile file;
-    if (!OpenSourceFile(context, file)) {
+    if (!ScanLegs(context, file)) {
         return false;
     }
 

@@ -246,8 +246,13 @@ bool OpenSourceFile(Context& context, PlanFile& file)
 
 bool ScanLegs(Context& context)
 {
-    const BusyDisplay restorer(context.window);
     PlanFile file;
+    return ScanLegs(context, file);
+}
+
+bool ScanLegs(Context& context, PlanFile& file)
+{
+    const BusyDisplay restorer(context.window);
     if (!OpenSourceFile(context, file)) {
         return false;
     }

@@ -87,6 +87,8 @@ char NormalisePointType(char type);
 
 // The leg scan: checks the header and finds the legs' section lines.
 [[nodiscard]] bool ScanLegs(Context& context);
+// The same through file, which stays open for the point passes.
+[[nodiscard]] bool ScanLegs(Context& context, PlanFile& file);
 
 // The point pass of leg legIndex over the file opened for the point passes,
 // ending with the checks of the leg's points.
