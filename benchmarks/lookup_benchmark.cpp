@@ -1,7 +1,13 @@
-// How long an airport lookup in the worldwide data file takes, beside a
-// plain sequential read of the very bytes that the lookup reads: the index,
-// the data file from the index offset and, when the airport is found, the
-// preferred runways, each opened, read in the lookup's blocks and closed.
+// How long an airport lookup in the worldwide data file takes, beside plain
+// sequential reads in the same run. A lookup keeps the files for the run, so
+// two cases:
+// - a lookup with the files kept (it checks their stamps), beside a read of
+//   the bytes a lookup read when it kept nothing: the index, the data file
+//   from the index offset up to the airport's line (or to the end) and, when
+//   the airport is found, the preferred runways, each opened, read in 64 KiB
+//   blocks and closed;
+// - the first lookup of a run, which reads the three files whole and indexes
+//   the data file, beside a plain read of the three files whole.
 //
 //   lookup_benchmark [benchmark options] [DATA_FILE]
 //
@@ -28,6 +34,9 @@
 #include "app/app_state.h"
 
 namespace {
+
+// The blocks the plain reads take at a time.
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 // A lookup with what the program's display does around it: a leg whose
 // first point is the airport.
@@ -78,14 +87,14 @@ std::size_t BytesLookupReads(const std::string& dataPath, const std::string& ide
         current.clear();
     }
     std::fclose(raw);
-    const std::size_t block = rw::LineFile::kBlockSize;
+    const std::size_t block = kBlockSize;
     const std::size_t span = lineEnd - static_cast<std::size_t>(offset);
     const std::size_t read = (span + block - 1) / block * block;
     return std::min(read, size - static_cast<std::size_t>(offset));
 }
 
 void Lookup(benchmark::State& run, const std::string& dataPath, const std::string& ident,
-            bool expectFound)
+            bool expectFound, bool firstOfARun)
 {
     LookupSetting setting(dataPath);
     const rw::AirportName probe =
@@ -96,12 +105,12 @@ void Lookup(benchmark::State& run, const std::string& dataPath, const std::strin
         return;
     }
     for (auto _ : run) {
+        if (firstOfARun) {
+            setting.state.airportCache.reset();
+        }
         rw::AirportName name = rw::LookupAirport(setting.context, ident, rw::AirportEnd::Departure);
         benchmark::DoNotOptimize(name);
     }
-    const std::int32_t offset = rw::IndexOffset(dataPath, ident);
-    run.SetBytesProcessed(static_cast<std::int64_t>(run.iterations()) *
-                          static_cast<std::int64_t>(BytesLookupReads(dataPath, ident, offset)));
 }
 
 // Reads an open file from offset on in the lookup's blocks: bytes of it, or
@@ -115,7 +124,7 @@ void ReadPlainly(std::FILE* file, std::int32_t offset, std::size_t bytes, char* 
     std::fseek(file, offset, SEEK_SET);
     std::size_t left = bytes;
     while (left != 0) {
-        const std::size_t want = std::min(left, rw::LineFile::kBlockSize);
+        const std::size_t want = std::min(left, kBlockSize);
         const std::size_t got = std::fread(buffer, 1, want, file);
         benchmark::DoNotOptimize(buffer);
         if (got < want) {
@@ -127,22 +136,27 @@ void ReadPlainly(std::FILE* file, std::int32_t offset, std::size_t bytes, char* 
     }
 }
 
-// A small file, opened, read whole and closed, as the index and the
-// preferred runways are.
-void ReadWholeFile(const char* path, char* buffer)
+// A file opened, read whole and closed, as the index and the preferred
+// runways were by every lookup, and as all three files are by the first.
+std::size_t PlainReadWhole(const char* path, char* buffer)
 {
+    std::size_t bytes = 0;
     std::FILE* file = std::fopen(path, "rb");
     if (file != nullptr) {
         std::setvbuf(file, nullptr, _IONBF, 0);
-        while (std::fread(buffer, 1, rw::LineFile::kBlockSize, file) == rw::LineFile::kBlockSize) {
+        std::size_t got;
+        while ((got = std::fread(buffer, 1, kBlockSize, file)) == kBlockSize) {
+            bytes += got;
         }
+        bytes += got;
         benchmark::DoNotOptimize(buffer);
         std::fclose(file);
     }
+    return bytes;
 }
 
 void PlainRead(benchmark::State& run, const std::string& dataPath, const std::string& ident,
-               bool found)
+               bool found, bool wholeFiles)
 {
     const std::int32_t offset = rw::IndexOffset(dataPath, ident);
     const std::size_t dataBytes = found ? BytesLookupReads(dataPath, ident, offset) : kToTheEnd;
@@ -153,23 +167,30 @@ void PlainRead(benchmark::State& run, const std::string& dataPath, const std::st
         run.SkipWithError("no index or preferred-runway path");
         return;
     }
-    std::unique_ptr<char[]> buffer(new char[rw::LineFile::kBlockSize]);
+    std::unique_ptr<char[]> buffer(new char[kBlockSize]);
+    std::size_t bytes = 0;
     for (auto _ : run) {
-        // In the lookup's order: the data file stays open over the others.
+        if (wholeFiles) {
+            bytes = PlainReadWhole(dataPath.c_str(), buffer.get()) +
+                    PlainReadWhole(indexPath.c_str(), buffer.get()) +
+                    PlainReadWhole(preferredPath.c_str(), buffer.get());
+            continue;
+        }
+        // In the old lookup's order: the data file stays open over the others.
         std::FILE* data = std::fopen(dataPath.c_str(), "rb");
         if (data == nullptr) {
             run.SkipWithError("the data file cannot be opened");
             return;
         }
-        ReadWholeFile(indexPath.c_str(), buffer.get());
+        bytes = PlainReadWhole(indexPath.c_str(), buffer.get());
         ReadPlainly(data, offset, dataBytes, buffer.get());
+        bytes += found ? dataBytes
+                       : std::filesystem::file_size(dataPath) - static_cast<std::size_t>(offset);
         if (found) {
-            ReadWholeFile(preferredPath.c_str(), buffer.get());
+            bytes += PlainReadWhole(preferredPath.c_str(), buffer.get());
         }
         std::fclose(data);
     }
-    const std::size_t bytes =
-        found ? dataBytes : std::filesystem::file_size(dataPath) - static_cast<std::size_t>(offset);
     run.SetBytesProcessed(static_cast<std::int64_t>(run.iterations()) *
                           static_cast<std::int64_t>(bytes));
 }
@@ -194,14 +215,16 @@ struct Case {
     const char* label;
     const char* ident;
     bool found;
+    bool firstOfARun;
 };
 
 // An airport of the sample plans, and an identifier that no airport has,
-// whose initial comes first in the index, so that the scan runs through the
-// whole file.
+// whose initial comes first in the index, so that a scan would run through
+// the whole file; then the airport again as the first lookup of a run.
 constexpr Case kCases[] = {
-    {"found", "LSZH", true},
-    {"missing", "00ZZ", false},
+    {"found", "LSZH", true, false},
+    {"missing", "00ZZ", false, false},
+    {"first", "LSZH", true, true},
 };
 
 // The sanitizers of the default native build slow the lookup's own code, not
@@ -241,12 +264,14 @@ int main(int argc, char** argv)
     for (const Case& c : kCases) {
         const std::string ident = c.ident;
         const bool found = c.found;
-        benchmark::RegisterBenchmark((std::string("Lookup/") + c.label).c_str(),
-                                     [=](benchmark::State& run) { Lookup(run, dataPath, ident, found); })
+        const bool first = c.firstOfARun;
+        benchmark::RegisterBenchmark(
+            (std::string("Lookup/") + c.label).c_str(),
+            [=](benchmark::State& run) { Lookup(run, dataPath, ident, found, first); })
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(
             (std::string("PlainRead/") + c.label).c_str(),
-            [=](benchmark::State& run) { PlainRead(run, dataPath, ident, found); })
+            [=](benchmark::State& run) { PlainRead(run, dataPath, ident, found, first); })
             ->Unit(benchmark::kMicrosecond);
     }
     RatioReporter reporter;
@@ -261,7 +286,7 @@ int main(int argc, char** argv)
         if (lookup == reporter.times.end() || plain == reporter.times.end() || plain->second <= 0) {
             continue;
         }
-        std::printf("%-8s %s: lookup %.1f us, plain read %.1f us, ratio %.2f\n", c.label, c.ident,
+        std::printf("%-8s %s: lookup %.2f us, plain read %.2f us, ratio %.2f\n", c.label, c.ident,
                     lookup->second * 1e6, plain->second * 1e6, lookup->second / plain->second);
     }
     if (kSanitized) {

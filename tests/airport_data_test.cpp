@@ -1,18 +1,22 @@
 // The airport lookup: where the search starts, what a match stores, the
-// data-file messages and the browse loop, bounded fields and long lines, and
-// the block reader under the scan.
+// data-file messages and the browse loop, bounded fields and long lines, the
+// lines by identifier against a plain scan, and the files kept for the run.
 #include "airports/airport_data.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "airport_fixture.h"
+#include "airports/airport_cache.h"
+#include "common/field_scanner.h"
 #include "resources/resource.h"
 #include "settings/folders.h"
 
@@ -21,6 +25,9 @@ namespace {
 
 using test::AirportFiles;
 using test::MakeAirportFiles;
+
+// Lines longer than the blocks that readers of large files take at a time.
+constexpr std::size_t kLongLine = 64 * 1024;
 
 const AirportFiles kSmallWorld = MakeAirportFiles({
     "EDDF Frankfurt_Main 364 N50.03 E008.57 07C_25C 07L_25R 07R_25L 18_36",
@@ -487,8 +494,8 @@ TEST_F(Lookup, LongLineIsNeverTakenForTheNextLine)
     };
     const Case cases[] = {
         {"a little over the limit", 1500},
-        {"longer than a read block", LineFile::kBlockSize + 5000},
-        {"several blocks", 3 * LineFile::kBlockSize + 17},
+        {"longer than 64 KiB", kLongLine + 5000},
+        {"several times 64 KiB", 3 * kLongLine + 17},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -514,14 +521,13 @@ TEST_F(Lookup, LongLineIsNeverTakenForTheNextLine)
     }
 }
 
-// The reader gives every line of a file, whatever the blocks cut, and of a
-// longer line its first 1024 characters.
-TEST_F(Lookup, LineFileReadsEveryLineAcrossBlocks)
+// Every line of a file, and of a longer line its first 1024 characters.
+TEST(Lines, EveryLineUpToItsNewlineAndTheLineLimit)
 {
     std::vector<std::string> lines;
     std::string bytes;
     std::size_t length = 0;
-    while (bytes.size() < 2 * LineFile::kBlockSize + 3000) {
+    while (bytes.size() < 2 * kLongLine + 3000) {
         std::string line(length % 1700, static_cast<char>('a' + length % 26));
         if (length % 5 == 0) {
             line += '\r';
@@ -530,97 +536,293 @@ TEST_F(Lookup, LineFileReadsEveryLineAcrossBlocks)
         bytes += line + "\n";
         length = (length * 7 + 13) & 0xFFFF;
     }
-    lines.push_back(std::string(LineFile::kBlockSize * 2, 'z'));
+    lines.push_back(std::string(kLongLine * 2, 'z'));
     bytes += lines.back() + "\n";
     lines.push_back("");
     bytes += "\n";
     lines.push_back("last line without an end");
     bytes += lines.back();
-    WriteFile(Path("lines.txt"), bytes);
 
-    LineFile file;
-    ASSERT_TRUE(file.Open(Path("lines.txt").c_str()));
-    std::string_view line;
     std::size_t i = 0;
-    while (file.Next(line) == LineFile::Read::Line) {
+    ForEachLine(bytes, [&](std::size_t start, std::string_view line) {
         ASSERT_LT(i, lines.size());
-        EXPECT_EQ(line, std::string_view(lines[i]).substr(0, LineFile::kKeptLength)) << "line " << i;
+        EXPECT_EQ(line, std::string_view(lines[i]).substr(0, kKeptLineLength)) << "line " << i;
+        EXPECT_EQ(bytes.compare(start, line.size(), line), 0) << "line " << i;
         ++i;
-    }
+    });
     EXPECT_EQ(i, lines.size());
-    EXPECT_EQ(file.Next(line), LineFile::Read::End);
-
-    // Positioned at an offset, it starts there.
-    ASSERT_TRUE(file.Seek(static_cast<std::int32_t>(lines[0].size() + 1)));
-    ASSERT_EQ(file.Next(line), LineFile::Read::Line);
-    EXPECT_EQ(line, std::string_view(lines[1]).substr(0, LineFile::kKeptLength));
-    EXPECT_FALSE(file.Seek(-1));
 }
 
-// The lines of the file whose first field is ident, read line by line or
-// passing over lines in bulk.
-std::vector<std::string> IdentLines(const std::string& path, const std::string& ident, bool inBulk)
+// The first line a plain scan from offset on reads whose first field is
+// ident: lines end at "\n", of a line its first 1024 characters count, a
+// zero byte ends what is read, and a field running past character 1023 is
+// not read.
+std::optional<std::string_view> ScannedLine(std::string_view bytes, std::size_t offset,
+                                            std::string_view ident)
 {
-    std::vector<std::string> found;
-    LineFile file;
-    if (!file.Open(path.c_str())) {
-        ADD_FAILURE() << "cannot open " << path;
-        return found;
+    constexpr std::string_view kSpace = " \t\r\v\f";
+    if (ident.empty()) {
+        return std::nullopt;
     }
-    std::string_view line;
-    while ((inBulk ? file.NextStartingWith(ident, line) : file.Next(line)) == LineFile::Read::Line) {
-        if (LineHasIdent(line, ident)) {
-            found.emplace_back(line);
+    for (std::size_t at = offset; at < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+        const std::string_view line = bytes.substr(at, std::min<std::size_t>(end - at, 1024));
+        const std::string_view read = line.substr(0, line.find('\0'));
+        const std::size_t first = read.find_first_not_of(kSpace);
+        if (first != std::string_view::npos) {
+            const std::size_t last = std::min(read.find_first_of(kSpace, first), read.size());
+            if (last <= 1023 && EqualsIgnoringCase(read.substr(first, last - first), ident)) {
+                return line;
+            }
         }
+        at = end + 1;
     }
-    return found;
+    return std::nullopt;
 }
 
-const char* const kScanIdents[] = {"LSZH", "lszh", "LS", "L", "LX", "A", "0", "Z", "LSZ", "LSZHX"};
+const char* const kScanIdents[] = {"LSZH", "lszh", "LsZh", "LS", "L", "LX", "A", "0", "Z", "LSZ",
+                                   "LSZHX", "EDDF", "KJFK", "", "LS ZH"};
 
-// Passing over lines in bulk finds exactly the lines that reading every
-// line finds, wherever lines and blocks meet.
-TEST_F(Lookup, LinesPassedOverInBulkHideNoMatch)
+// A data file of random lines made to meet the scan's edge cases: first
+// fields in mixed case and repeated, white space before them, zero bytes,
+// CR LF, empty lines, fields at the line limit, long lines, and no final
+// newline.
+std::string RandomDataFile(std::mt19937& random, int lineCount, bool veryLongLines)
 {
-    std::mt19937 random(20240201);
     const char* const firsts[] = {"LSZH", "lszh", "LSZHX", "LS", "L", "LX", "Ls", "A", "0", "Z",
-                                  "LSZ",  "EDDF", "l",     "ZZ", "LSGG"};
-    const char* const befores[] = {"", "", "", " ", "\t", "  \t", "\r"};
+                                  "LSZ",  "EDDF", "l",     "ZZ", "LSGG", "KJFK"};
+    const char* const befores[] = {"", "", "", " ", "\t", "  \t", "\r", "\v"};
     std::string bytes;
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < lineCount; ++i) {
         const unsigned kind = random() % 100;
-        if (kind < 3) {
+        const std::string first = firsts[random() % std::size(firsts)];
+        const std::string name = " N" + std::to_string(i) + " " + std::to_string(i % 3000) + " a b 16_34";
+        if (veryLongLines && i % (lineCount / 3) == lineCount / 6) {
+            // Three lines longer than 64 KiB.
+            bytes += first + name + std::string(kLongLine + random() % kLongLine, 'y') + "\n";
+        } else if (kind < 5) {
             bytes += "\n";
-        } else if (kind < 4) {
-            bytes += std::string(1, '\0') + "LSZH zero\n";
-        } else if (i % 1000 == 500) {
-            bytes += std::string(1500 + random() % (2 * LineFile::kBlockSize), 'L') + "\n";
+        } else if (kind < 8) {
+            bytes += std::string(1, '\0') + first + name + "\n";
+        } else if (kind < 11) {
+            bytes += first + std::string(1, '\0') + "x" + name + "\n";
+        } else if (kind < 16) {
+            // The field ends a little before, at or after character 1023.
+            const std::size_t end = 1021 + random() % 5;
+            bytes += std::string(end - first.size(), random() % 2 ? ' ' : '\t') + first + name + "\n";
+        } else if (kind < 19) {
+            bytes += first + name + std::string(900 + random() % 400, 'x') + "\n";
         } else {
             bytes += befores[random() % std::size(befores)];
-            bytes += firsts[random() % std::size(firsts)];
-            bytes += kind % 2 ? " Name_" + std::to_string(i) + " 100 a b 16_34\n" : "\r\n";
+            bytes += first;
+            bytes += kind % 2 ? name + "\n" : "\r\n";
         }
     }
-    bytes += "LSZH last line without an end";
-    WriteFile(Path("random.txt"), bytes);
+    if (random() % 2) {
+        bytes += std::string(firsts[random() % std::size(firsts)]) + " N_last 1 a b";
+    }
+    return bytes;
+}
+
+// What the lines by identifier of bytes find for each identifier, from each
+// of the offsets, is what the scan finds: the same line at the same place.
+void ExpectFoundAsScanned(const std::string& bytes, const std::vector<std::size_t>& offsets)
+{
+    const AirportLines lines(bytes);
     for (const char* ident : kScanIdents) {
         SCOPED_TRACE(ident);
-        const std::vector<std::string> everyLine = IdentLines(Path("random.txt"), ident, false);
-        EXPECT_FALSE(everyLine.empty());
-        EXPECT_EQ(IdentLines(Path("random.txt"), ident, true), everyLine);
-    }
-
-    // A line start at each of the last places of a block, and past it.
-    const std::string lines = "LSZH a\nL\nLS\nlszh\n LSZH\nLSZH\n\nLSZH\rL";
-    for (std::size_t back = 0; back < 40; ++back) {
-        SCOPED_TRACE(back);
-        WriteFile(Path("edge.txt"), std::string(LineFile::kBlockSize - back - 1, 'x') + "\n" + lines);
-        for (const char* ident : kScanIdents) {
-            SCOPED_TRACE(ident);
-            EXPECT_EQ(IdentLines(Path("edge.txt"), ident, true),
-                      IdentLines(Path("edge.txt"), ident, false));
+        for (const std::size_t offset : offsets) {
+            const std::optional<std::string_view> scanned = ScannedLine(bytes, offset, ident);
+            std::string_view found;
+            ASSERT_EQ(lines.Find(offset, ident, found), scanned.has_value()) << "offset " << offset;
+            if (scanned) {
+                ASSERT_EQ(found.data() - lines.Bytes().data(), scanned->data() - bytes.data())
+                    << "offset " << offset;
+                ASSERT_EQ(found.size(), scanned->size()) << "offset " << offset;
+            }
         }
     }
+}
+
+// From any offset: a line start, inside a line, at a "\n", at and beyond
+// the end.
+TEST(AirportLinesTest, FindWhatTheScanFindsFromAnyOffset)
+{
+    std::mt19937 random(20240201);
+    for (int file = 0; file < 20; ++file) {
+        SCOPED_TRACE("file " + std::to_string(file));
+        const std::string bytes = RandomDataFile(random, 8 + static_cast<int>(random() % 25), false);
+        // Every offset next to a line's end, every fifth elsewhere.
+        std::vector<std::size_t> offsets;
+        for (std::size_t offset = 0; offset < bytes.size() + 3; ++offset) {
+            const std::size_t from = offset < 2 ? 0 : offset - 2;
+            if (offset % 5 == 0 || offset + 2 >= bytes.size() ||
+                bytes.substr(from, 5).find('\n') != std::string::npos) {
+                offsets.push_back(offset);
+            }
+        }
+        ExpectFoundAsScanned(bytes, offsets);
+    }
+}
+
+// In a larger file with lines longer than 64 KiB: from the line starts, the
+// places next to them and some others.
+TEST(AirportLinesTest, FindWhatTheScanFindsInALargeFile)
+{
+    std::mt19937 random(20240202);
+    const std::string bytes = RandomDataFile(random, 1500, true);
+    std::vector<std::size_t> offsets = {0, bytes.size() - 1, bytes.size(), bytes.size() + 1};
+    for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1)) {
+        if (random() % 16 == 0) {
+            offsets.insert(offsets.end(), {at, at + 1, at + 2});
+        }
+    }
+    for (int i = 0; i < 100; ++i) {
+        offsets.push_back(random() % bytes.size());
+    }
+    ExpectFoundAsScanned(bytes, offsets);
+}
+
+// The whole lookup answers as the scan from the index offset does, whatever
+// the index holds: offsets of line starts, inside lines, beyond the end, keys
+// in the other case, initials without a key, no index at all.
+TEST_F(Lookup, AnswersAsTheScanFromTheIndexOffset)
+{
+    std::mt19937 random(7);
+    for (int file = 0; file < 12; ++file) {
+        SCOPED_TRACE("file " + std::to_string(file));
+        const std::string bytes = RandomDataFile(random, 300, file % 4 == 0);
+        WriteFile(Path("Fsb_apts.txt"), bytes);
+        std::string index;
+        for (const char* key : {"L", "l", "A", "E", "0", "Z", "K"}) {
+            const unsigned kind = random() % 5;
+            if (kind == 0) {
+                continue;  // no key for the initial
+            }
+            const std::size_t offset = kind == 1 ? bytes.size() + random() % 3
+                                       : kind == 2 ? 0
+                                                   : random() % bytes.size();
+            index += std::string(key) + "KEY " + std::to_string(offset) + "\n";
+        }
+        if (file % 3 == 2) {
+            std::filesystem::remove(Path("Fsb_apts.idx"));
+        } else {
+            WriteFile(Path("Fsb_apts.idx"), index);
+        }
+        for (const char* ident : kScanIdents) {
+            SCOPED_TRACE(ident);
+            const std::int32_t offset = IndexOffset(state.settings.AirpFile.Pathname.view(), ident);
+            const std::optional<std::string_view> scanned =
+                ScannedLine(bytes, static_cast<std::size_t>(offset), ident);
+            state.route.legs[0].points[0].altitude = 500.0;
+            const AirportName name = LookupAirport(context, ident, AirportEnd::Departure);
+            if (!scanned) {
+                EXPECT_EQ(name, NotFoundText) << "offset " << offset;
+                EXPECT_EQ(state.route.legs[0].points[0].altitude, 500.0);
+                continue;
+            }
+            const AirportLine line = ParseAirportLine(*scanned);
+            EXPECT_EQ(name.str(), line.name.str()) << "offset " << offset;
+            EXPECT_EQ(state.route.legs[0].points[0].altitude,
+                      line.fieldCount >= 3 ? line.elevationFt : 500.0);
+        }
+        EXPECT_TRUE(user.shown.empty());
+    }
+}
+
+// The three files are read once and kept; each lookup checks every one of
+// them and reads again one that was changed, replaced or removed.
+TEST_F(Lookup, ChangedFilesAreReadAgain)
+{
+    const std::string first = "LSZH Zurich 1416 a b 10_28 14_32 16_34\n";
+    const std::string second = "LSZH Second 1416 a b 10_28 14_32 16_34\n";
+    auto padded = [](std::size_t offset) {
+        const std::string digits = std::to_string(offset);
+        return std::string(4 - digits.size(), '0') + digits;
+    };
+    struct File {
+        const char* name;
+        std::string before;
+        std::string after;  // of the same size
+        const char* answerBefore;
+        const char* answerAfter;
+        const char* answerRemoved;
+        bool asks;  // a missing file asks to search for it
+    };
+    const File files[] = {
+        {"Fsb_apts.txt", first + second, "LSZH Zurigo" + first.substr(11) + second,
+         "Zurich 16 34 ", "Zurigo 16 34 ", "Error reading Airport/Runway Data file! 16 34 ", true},
+        {"Fsb_apts.idx", "L " + padded(first.size()) + "\n", "L " + padded(0) + "\n",
+         "Second 16 34 ", "Zurich 16 34 ", "Zurich 16 34 ", false},
+        {"fsb_pref_rwy.txt", "LSZH 16 28\n", "LSZH 14 28\n", "Zurich 16 34 ", "Zurich 14 32 ",
+         "Zurich 10 28 ", false},
+    };
+    enum class Change { Rewritten, RenamedOver, Removed, BehindAHeldStamp };
+    const struct {
+        const char* what;
+        Change change;
+    } changes[] = {
+        {"rewritten with the same size", Change::Rewritten},
+        {"replaced by a file renamed over it", Change::RenamedOver},
+        {"removed", Change::Removed},
+        {"changed behind a stamp held still", Change::BehindAHeldStamp},
+    };
+    for (const File& file : files) {
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(file.name) + " " + change.what);
+            WriteFile(Path("Fsb_apts.txt"), first + second);
+            WriteFile(Path("Fsb_apts.idx"), "L 0000\n");
+            WritePreferredRunways("LSZH 16 28\n");
+            WriteFile(Path(file.name), file.before);
+            state.airportCache.reset();
+            system.heldStamps.clear();
+            const auto answer = [&] {
+                // As a Build leaves the leg: the preferred runway decides, else the first.
+                state.route.legInfo[0].depRunwayIndex = 0;
+                const AirportName name = LookupAirport(context, "LSZH", AirportEnd::Departure);
+                return name.str() + " " + state.route.legInfo[0].depRunway.str();
+            };
+            ASSERT_EQ(answer(), file.answerBefore);
+
+            const std::string path = Path(file.name);
+            const auto modified = std::filesystem::last_write_time(path);
+            switch (change.change) {
+            case Change::Rewritten:
+                WriteFile(path, file.after);
+                // A later time even where the file system's clock is coarse.
+                std::filesystem::last_write_time(path, modified + std::chrono::nanoseconds(1));
+                EXPECT_EQ(answer(), file.answerAfter);
+                break;
+            case Change::RenamedOver:
+                // Another file with the same size and time: only its number differs.
+                WriteFile(path + ".new", file.after);
+                std::filesystem::last_write_time(path + ".new", modified);
+                std::filesystem::rename(path + ".new", path);
+                EXPECT_EQ(answer(), file.answerAfter);
+                break;
+            case Change::Removed:
+                std::filesystem::remove(path);
+                if (file.asks) {
+                    user.QueueAnswer(Answer::No);
+                }
+                EXPECT_EQ(answer(), file.answerRemoved);
+                break;
+            case Change::BehindAHeldStamp: {
+                FileStamp stamp;
+                ASSERT_TRUE(system.ReadFileStamp(path.c_str(), stamp));
+                system.heldStamps[path] = stamp;
+                WriteFile(path, file.after);
+                EXPECT_EQ(answer(), file.answerBefore);
+                system.heldStamps.clear();
+                EXPECT_EQ(answer(), file.answerAfter);
+                break;
+            }
+            }
+        }
+    }
+    // Only the removed data file was told, each time with its question.
+    EXPECT_EQ(MessageIds(), std::vector<int>{IDS_DATA_OPEN_FAILED});
+    EXPECT_TRUE(user.AllAnswersUsed());
 }
 
 TEST_F(Lookup, EmptyDataFileFindsNothing)

@@ -1,12 +1,14 @@
 // The airport/runway data file and its index: the lookup of an airport's
-// name, elevation and runways, the dialog that picks the file, and the
-// bounded line reading that the lookup and the preferred runways share.
+// name, elevation and runways, and the reading of lines and fields that the
+// lookup and the preferred runways share.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "common/fixed_text.h"
@@ -32,52 +34,34 @@ using RunwayField = FixedText<kRunwayFieldLength>;
 inline constexpr std::string_view NotFoundText = "Not found in Airport/Runway Data file!";
 inline constexpr std::string_view ReadErrorText = "Error reading Airport/Runway Data file!";
 
-// A text file read line by line in large blocks, straight into one buffer.
-// A line ends at "\n" (a "\r" before it stays in the line, where it reads as
-// white space); offsets are byte offsets.
-class LineFile {
-public:
-    static constexpr std::size_t kBlockSize = 64 * 1024;
-    // Of a longer line only this many characters are kept: one more than a
-    // line is read, so that a field cut at the limit can be told apart.
-    static constexpr std::size_t kKeptLength = kDataLineLength + 1;
+// Of a longer line only this many characters are kept: one more than a line
+// is read, so that a field cut at the limit can be told apart.
+inline constexpr std::size_t kKeptLineLength = kDataLineLength + 1;
 
-    LineFile();
-    ~LineFile();
-    LineFile(const LineFile&) = delete;
-    LineFile& operator=(const LineFile&) = delete;
+// Reads the whole file at path into bytes; expectedSize, when known, spares
+// growing the buffer.
+enum class WholeRead { Done, OpenFailed, ReadFailed };
+[[nodiscard]] WholeRead ReadWholeFile(const char* path, std::string& bytes,
+                                      std::uint64_t expectedSize = 0);
 
-    [[nodiscard]] bool Open(const char* path);
-    void Close();
-
-    // Goes to offset bytes from the beginning of the file.
-    [[nodiscard]] bool Seek(std::int32_t offset);
-
-    enum class Read { Line, End, Error };
-
-    // The next line without its "\n", at most kKeptLength characters of it;
-    // the rest of a longer line is read and dropped, never taken for a line
-    // of its own. A last line without "\n" is a line too. The text is valid
-    // until the next call.
-    [[nodiscard]] Read Next(std::string_view& line);
-
-    // Next, but lines that do not hold two of ident's characters (ignoring
-    // case) where ident would stand as their first field are passed over in
-    // bulk, many bytes at a time. What comes back may still not be ident's
-    // line; LineHasIdent tells.
-    [[nodiscard]] Read NextStartingWith(std::string_view ident, std::string_view& line);
-
-private:
-    Read Fill();
-    Read SkipRestOfLine(std::string_view& line);
-
-    std::FILE* file_ = nullptr;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t begin_ = 0;  // the unread bytes of the buffer
-    std::size_t end_ = 0;
-    bool atEnd_ = false;  // nothing left in the file beyond the buffer
-    char longLine_[kKeptLength] = {};
-};
+// Calls visit(start, line) for each line of a file's bytes: the text up to
+// its "\n" (a "\r" before it stays in the line, where it reads as white
+// space), of a longer line its first kKeptLineLength characters, and a last
+// line without "\n" too; start is the line's offset.
+template <typename Visit>
+void ForEachLine(std::string_view bytes, Visit&& visit)
+{
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const void* newline = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+        const std::size_t end = newline == nullptr
+                                    ? bytes.size()
+                                    : static_cast<std::size_t>(static_cast<const char*>(newline) -
+                                                               bytes.data());
+        visit(start, bytes.substr(start, std::min(end - start, kKeptLineLength)));
+        start = end + 1;
+    }
+}
 
 // The fields of a data line as the lookup uses them, each cut to its limit.
 struct AirportLine {
@@ -92,8 +76,12 @@ struct AirportLine {
 // the first kDataLineLength characters, without a field that the limit cuts.
 std::string_view ExaminedLine(std::string_view line);
 
-// Whether the first field of a line equals ident, ignoring case. Only this
-// field is looked at, so that most lines of a scan are passed over quickly.
+// The first field of a line as it is compared with an identifier: after
+// white space, up to white space or a zero byte; empty when the line limit
+// cuts it, since such a field is not read.
+std::string_view LineIdent(std::string_view line);
+
+// Whether the first field of a line equals ident, ignoring case.
 bool LineHasIdent(std::string_view line, std::string_view ident);
 
 // The 25 fields of a data line: identifier, name, elevation, two unused
@@ -110,8 +98,15 @@ std::string_view DataFileName(const AppSettings& settings);
 // ".idx". False when the path has no "." or the index path would not fit.
 [[nodiscard]] bool IndexPathFor(std::string_view dataPath, PathText& indexPath);
 
+// The offset the index gives each initial: that of the first line whose key
+// begins with it (compared exactly); 0 for an initial without a line or
+// whose offset cannot be used.
+using IndexOffsets = std::array<std::int32_t, 256>;
+IndexOffsets ParseIndex(std::string_view bytes);
+
 // Where the search for ident starts: the offset of the first index line
 // whose key begins with ident's first character (compared exactly), else 0.
+// Reads the index each time; the lookup keeps it (airport_cache.h).
 std::int32_t IndexOffset(std::string_view dataPath, std::string_view ident);
 
 // Looks ident up for the given end of the current leg: on a match the runway

@@ -1,6 +1,7 @@
 // The runway lists, the preferred runways and the user's runway choice.
 #include "airports/runways.h"
 
+#include "airports/airport_cache.h"
 #include "common/field_scanner.h"
 #include "common/paths.h"
 #include "resources/resource.h"
@@ -168,25 +169,12 @@ void ApplyPreferredRunways(Context& context, std::uint32_t leg, std::string_view
         return;
     }
     const RunwayChoice choice = ChoiceOf(context.state.route.legInfo[leg], end);
-    PathText path;
-    LineFile file;
-    if (PreferredRunwayPath(context.state.settings.AirpFile.Pathname.view(), path) &&
-        file.Open(path.c_str())) {
-        std::string_view line;
-        while (file.Next(line) == LineFile::Read::Line) {
-            const PreferredRunwayLine preferred = ParsePreferredRunwayLine(line);
-            if (!preferred.valid || !EqualsIgnoringCase(preferred.ident, ident)) {
-                continue;
-            }
-            if (!choice.chosen) {
-                choice.index = PreferredRunwayIndex(
-                    context.window, end,
-                    end == AirportEnd::Departure ? preferred.departure.view()
-                                                 : preferred.landing.view());
-            }
-            break;
-        }
-        file.Close();
+    const PreferredRunwayLine* preferred = AirportCacheOf(context.state).Preferred(
+        context.system, context.state.settings.AirpFile.Pathname.view(), ident);
+    if (preferred != nullptr && !choice.chosen) {
+        choice.index = PreferredRunwayIndex(context.window, end,
+                                            end == AirportEnd::Departure ? preferred->departure.view()
+                                                                         : preferred->landing.view());
     }
     const int listId = RunwayListId(end);
     context.window.SelectListEntry(listId, choice.index);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/fixed_text.h"
@@ -10,6 +11,9 @@
 #include "app/app_settings.h"
 
 namespace rw {
+
+// The airport data files as last read (airports/airport_cache.h).
+class AirportCache;
 
 // What Save and Save as keep from one command to the next.
 struct ExportState {
@@ -48,6 +52,11 @@ struct AppState {
     RouteStore route;
 
     ExportState exports;
+
+    // The airport data file, its index and the preferred runways, kept for
+    // the run and read again when they change. Made by the first lookup; a
+    // shared_ptr so that the state need not know its type.
+    std::shared_ptr<AirportCache> airportCache;
 
     // A batch conversion is under way (its message boxes run their own loops).
     bool batchRunning = false;

@@ -35,6 +35,7 @@ public:
     [[nodiscard]] bool RenameOver(const std::string& from, const std::string& to) override;
     // The file system here keeps one name a file: the path's own.
     [[nodiscard]] bool StoredFileName(const std::string& path, std::string& name) override;
+    [[nodiscard]] bool ReadFileStamp(const char* path, FileStamp& stamp) override;
 };
 
 // Nothing to pick with on a terminal: the answer is "nothing chosen".

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/file_kind.h"
+
 namespace rw {
 namespace {
 
@@ -122,6 +124,24 @@ bool Win32System::StoredFileName(const std::string& path, std::string& name)
     }
     FindClose(search);
     name = found.cFileName;
+    return true;
+}
+
+bool Win32System::ReadFileStamp(const char* path, FileStamp& stamp)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) {
+        return false;
+    }
+    const auto ticks = [](const FILETIME& time) {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(time.dwHighDateTime) << 32 |
+                                         time.dwLowDateTime);
+    };
+    stamp = FileStamp{};
+    stamp.regular = IsRegularFile(path);
+    stamp.size = static_cast<std::uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+    stamp.modified = ticks(data.ftLastWriteTime);
+    stamp.changed = ticks(data.ftCreationTime);
     return true;
 }
 

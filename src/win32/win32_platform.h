@@ -42,6 +42,9 @@ public:
     std::string LongDate(std::int64_t unixSeconds) override;
     [[nodiscard]] bool RenameOver(const std::string& from, const std::string& to) override;
     [[nodiscard]] bool StoredFileName(const std::string& path, std::string& name) override;
+    // Size and times from the file's directory entry; the kind as the C
+    // library judges it, as everywhere the program reads a file.
+    [[nodiscard]] bool ReadFileStamp(const char* path, FileStamp& stamp) override;
 };
 
 // The shell's folder picker, owned by the main dialog.

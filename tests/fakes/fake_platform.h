@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/console_platform.h"
 #include "console/ini_profile.h"
 #include "platform/folder_picker.h"
 #include "platform/help_viewer.h"
@@ -116,6 +117,18 @@ public:
         }
         name = it->second;
         return true;
+    }
+    // Files are stamped as the file system has them, but a path the test
+    // holds still keeps its stamp however the file changes behind it.
+    std::map<std::string, FileStamp> heldStamps;
+    bool ReadFileStamp(const char* path, FileStamp& stamp) override
+    {
+        const auto it = heldStamps.find(path);
+        if (it != heldStamps.end()) {
+            stamp = it->second;
+            return true;
+        }
+        return ConsoleSystem().ReadFileStamp(path, stamp);
     }
 };
 

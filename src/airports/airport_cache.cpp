@@ -1,0 +1,247 @@
+// The airport data files kept for the run.
+#include "airports/airport_cache.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/field_scanner.h"
+
+namespace rw {
+namespace {
+
+// FNV-1a of the text's upper case: equal for texts equal but for case.
+std::uint32_t FoldedHash(std::string_view text)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(ToUpperAscii(c))) * 16777619u;
+    }
+    return hash;
+}
+
+std::string UpperCase(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        c = ToUpperAscii(c);
+    }
+    return upper;
+}
+
+}  // namespace
+
+AirportLines::AirportLines(std::string bytes) : bytes_(std::move(bytes))
+{
+    const auto lineCount =
+        static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '\n')) + 1;
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * lineCount) {
+        slotCount *= 2;
+    }
+    slots_.assign(slotCount, 0);
+    groups_.reserve(lineCount);
+
+    // Each line with a first field, in its group of equal fields: a table
+    // at most half full finds the group.
+    struct Keyed {
+        std::uint32_t group;
+        std::uint32_t start;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(lineCount);
+    const std::size_t mask = slotCount - 1;
+    ForEachLine(bytes_, [&](std::size_t start, std::string_view line) {
+        const std::string_view key = LineIdent(line);
+        if (key.empty()) {
+            return;
+        }
+        const std::uint32_t hash = FoldedHash(key);
+        std::size_t slot = hash & mask;
+        while (slots_[slot] != 0 && !HoldsKey(groups_[slots_[slot] - 1], hash, key)) {
+            slot = (slot + 1) & mask;
+        }
+        if (slots_[slot] == 0) {
+            const auto keyAt = static_cast<std::uint32_t>(key.data() - bytes_.data());
+            groups_.push_back({hash, keyAt, static_cast<std::uint32_t>(key.size()), 0, 0});
+            slots_[slot] = static_cast<std::uint32_t>(groups_.size());
+        }
+        const std::uint32_t group = slots_[slot] - 1;
+        ++groups_[group].count;
+        keyed.push_back({group, static_cast<std::uint32_t>(start)});
+    });
+
+    // Each group's line starts side by side, in file order.
+    std::uint32_t next = 0;
+    for (Group& g : groups_) {
+        g.begin = next;
+        next += g.count;
+        g.count = 0;
+    }
+    starts_.resize(keyed.size());
+    for (const Keyed& k : keyed) {
+        Group& g = groups_[k.group];
+        starts_[g.begin + g.count++] = k.start;
+    }
+}
+
+bool AirportLines::HoldsKey(const Group& group, std::uint32_t hash, std::string_view key) const
+{
+    return group.hash == hash && group.keyLength == key.size() &&
+           EqualsIgnoringCase(std::string_view(bytes_.data() + group.keyAt, group.keyLength), key);
+}
+
+std::string_view AirportLines::LineAt(std::size_t start) const
+{
+    const std::string_view rest = std::string_view(bytes_).substr(start);
+    return rest.substr(0, std::min(rest.find('\n'), kKeptLineLength));
+}
+
+const AirportLines::Group* AirportLines::GroupOf(std::string_view ident) const
+{
+    if (slots_.empty()) {
+        return nullptr;
+    }
+    const std::uint32_t hash = FoldedHash(ident);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const Group& g = groups_[slots_[slot] - 1];
+        if (HoldsKey(g, hash, ident)) {
+            return &g;
+        }
+    }
+    return nullptr;
+}
+
+bool AirportLines::Find(std::size_t offset, std::string_view ident, std::string_view& line) const
+{
+    if (offset >= bytes_.size() || ident.empty()) {
+        return false;
+    }
+    // An offset inside a line: the scan reads the rest of it as a line.
+    if (offset > 0 && bytes_[offset - 1] != '\n') {
+        const std::string_view rest = LineAt(offset);
+        if (LineHasIdent(rest, ident)) {
+            line = rest;
+            return true;
+        }
+    }
+    const Group* group = GroupOf(ident);
+    if (group == nullptr) {
+        return false;
+    }
+    const auto first = starts_.begin() + group->begin;
+    const auto last = first + group->count;
+    const auto at = std::lower_bound(first, last, offset);
+    if (at == last) {
+        return false;
+    }
+    line = LineAt(*at);
+    return true;
+}
+
+PreferredRunways::PreferredRunways(std::string bytes) : bytes_(std::move(bytes))
+{
+    ForEachLine(bytes_, [&](std::size_t, std::string_view line) {
+        const PreferredRunwayLine preferred = ParsePreferredRunwayLine(line);
+        if (preferred.valid) {
+            lines_.try_emplace(UpperCase(preferred.ident), preferred);
+        }
+    });
+}
+
+const PreferredRunwayLine* PreferredRunways::Find(std::string_view ident) const
+{
+    const auto it = lines_.find(UpperCase(ident));
+    return it == lines_.end() ? nullptr : &it->second;
+}
+
+AirportCache::Refresh AirportCache::Check(System& system, const char* path, Source& source,
+                                          std::string& bytes)
+{
+    FileStamp stamp;
+    if (!system.ReadFileStamp(path, stamp) || !stamp.regular) {
+        source = Source{};
+        return Refresh::Missing;
+    }
+    if (source.kept && source.stamp == stamp && source.path == path) {
+        return Refresh::Unchanged;
+    }
+    source = Source{};
+    const WholeRead read = ReadWholeFile(path, bytes, stamp.size);
+    if (read != WholeRead::Done) {
+        return read == WholeRead::OpenFailed ? Refresh::Missing : Refresh::ReadFailed;
+    }
+    source = {path, stamp, true};
+    return Refresh::Changed;
+}
+
+AirportCache::DataState AirportCache::Data(System& system, const char* dataPath,
+                                           const AirportLines*& lines)
+{
+    std::string bytes;
+    const Refresh refresh = Check(system, dataPath, data_, bytes);
+    // Positions are kept in 32 bits, as the memory of the Windows program
+    // holds them.
+    const bool tooLarge = refresh == Refresh::Changed &&
+                          static_cast<std::uint64_t>(bytes.size()) >
+                              std::numeric_limits<std::uint32_t>::max();
+    if (refresh == Refresh::Missing || refresh == Refresh::ReadFailed || tooLarge) {
+        data_ = Source{};
+        lines_ = AirportLines();
+        return refresh == Refresh::Missing ? DataState::OpenFailed : DataState::ReadFailed;
+    }
+    if (refresh == Refresh::Changed) {
+        lines_ = AirportLines(std::move(bytes));
+    }
+    lines = &lines_;
+    return DataState::Ready;
+}
+
+std::int32_t AirportCache::Offset(System& system, std::string_view dataPath, std::string_view ident)
+{
+    PathText indexPath;
+    if (ident.empty() || !IndexPathFor(dataPath, indexPath)) {
+        return 0;
+    }
+    std::string bytes;
+    const Refresh refresh = Check(system, indexPath.c_str(), index_, bytes);
+    if (refresh == Refresh::Missing || refresh == Refresh::ReadFailed) {
+        // Without an index the search starts at the beginning.
+        offsets_ = IndexOffsets{};
+        return 0;
+    }
+    if (refresh == Refresh::Changed) {
+        offsets_ = ParseIndex(bytes);
+    }
+    return offsets_[static_cast<unsigned char>(ident[0])];
+}
+
+const PreferredRunwayLine* AirportCache::Preferred(System& system, std::string_view dataPath,
+                                                   std::string_view ident)
+{
+    PathText path;
+    if (!PreferredRunwayPath(dataPath, path)) {
+        return nullptr;
+    }
+    std::string bytes;
+    const Refresh refresh = Check(system, path.c_str(), preferred_, bytes);
+    if (refresh == Refresh::Missing || refresh == Refresh::ReadFailed) {
+        // A missing or unreadable file is not told: it prefers nothing.
+        preferredLines_.reset();
+        return nullptr;
+    }
+    if (refresh == Refresh::Changed) {
+        preferredLines_ = std::make_unique<PreferredRunways>(std::move(bytes));
+    }
+    return preferredLines_ == nullptr ? nullptr : preferredLines_->Find(ident);
+}
+
+AirportCache& AirportCacheOf(AppState& state)
+{
+    if (state.airportCache == nullptr) {
+        state.airportCache = std::make_shared<AirportCache>();
+    }
+    return *state.airportCache;
+}
+
+}  // namespace rw

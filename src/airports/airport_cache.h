@@ -1,0 +1,117 @@
+// The airport data file, its index and the preferred-runway file, read once
+// and kept for the run, with what the lookups need of them ready: lines by
+// identifier, offsets by initial, preferred runways by airport. Every use
+// checks the file's stamp first, so a changed or replaced file is read again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "airports/airport_data.h"
+#include "airports/runways.h"
+#include "app/app_state.h"
+#include "platform/system.h"
+
+namespace rw {
+
+// The lines of a data file, found by their first field as the lookup's scan
+// finds them.
+class AirportLines {
+public:
+    AirportLines() = default;
+    explicit AirportLines(std::string bytes);
+
+    // The first line of a scan from offset on whose first field is ident,
+    // ignoring case, as the scan reads it: up to its "\n", at most
+    // kKeptLineLength characters. An offset inside a line starts with the
+    // rest of that line; one at or beyond the end finds nothing.
+    [[nodiscard]] bool Find(std::size_t offset, std::string_view ident,
+                            std::string_view& line) const;
+
+    // The file's bytes, which the lines found lie in.
+    std::string_view Bytes() const { return bytes_; }
+
+private:
+    // The lines with one first field, up to case.
+    struct Group {
+        std::uint32_t hash;
+        std::uint32_t keyAt;  // where the field stands in its first line
+        std::uint32_t keyLength;
+        std::uint32_t begin;  // its line starts in starts_, in file order
+        std::uint32_t count;
+    };
+
+    std::string_view LineAt(std::size_t start) const;
+    bool HoldsKey(const Group& group, std::uint32_t hash, std::string_view key) const;
+    const Group* GroupOf(std::string_view ident) const;
+
+    std::string bytes_;
+    std::vector<Group> groups_;
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> slots_;  // open addressing: a group's number + 1, 0 when free
+};
+
+// The preferred-runway lines by airport: the first line of each, ignoring case.
+class PreferredRunways {
+public:
+    PreferredRunways() = default;
+    explicit PreferredRunways(std::string bytes);
+    PreferredRunways(const PreferredRunways&) = delete;
+    PreferredRunways& operator=(const PreferredRunways&) = delete;
+    PreferredRunways(PreferredRunways&&) = delete;
+    PreferredRunways& operator=(PreferredRunways&&) = delete;
+
+    const PreferredRunwayLine* Find(std::string_view ident) const;
+
+private:
+    std::string bytes_;  // the identifiers of lines_ point into it
+    std::unordered_map<std::string, PreferredRunwayLine> lines_;
+};
+
+class AirportCache {
+public:
+    enum class DataState { Ready, OpenFailed, ReadFailed };
+
+    // The lines of the data file at dataPath, read again when it changed.
+    // A path that names no regular file, or a file that will not open, is
+    // OpenFailed; a read error ReadFailed.
+    [[nodiscard]] DataState Data(System& system, const char* dataPath, const AirportLines*& lines);
+
+    // Where the scan for ident starts: the offset the index beside the data
+    // file gives ident's initial, 0 without index.
+    std::int32_t Offset(System& system, std::string_view dataPath, std::string_view ident);
+
+    // The preferred-runway line for ident in the file beside the data file;
+    // null without file or line.
+    const PreferredRunwayLine* Preferred(System& system, std::string_view dataPath,
+                                         std::string_view ident);
+
+private:
+    // Which file a kept content came from, and its stamp then.
+    struct Source {
+        std::string path;
+        FileStamp stamp;
+        bool kept = false;
+    };
+    enum class Refresh { Unchanged, Changed, Missing, ReadFailed };
+    // Checks the file at path against source; when it changed, reads it into
+    // bytes and source takes its path and stamp.
+    static Refresh Check(System& system, const char* path, Source& source, std::string& bytes);
+
+    Source data_;
+    AirportLines lines_;
+    Source index_;
+    IndexOffsets offsets_{};
+    Source preferred_;
+    std::unique_ptr<PreferredRunways> preferredLines_;
+};
+
+// The state's cache, made on first use.
+AirportCache& AirportCacheOf(AppState& state);
+
+}  // namespace rw
