@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The speed of a batch conversion with the command-line program: 1000 plans
+# made from the samples, converted into every format, against a baseline
+# timed in the same run: reading the same plans (cat) and copying the plans
+# written (cp -r). Then the same plans with every format switched off, in
+# microseconds a plan: reading, building and completing them from the
+# airport data.
+#
+#   benchmarks/batch.sh [ROUTEWRIGHT]
+#
+# Without ROUTEWRIGHT it builds an optimised program with the package preset
+# (Release, no sanitizers, no tests) and the airport data beside it. A given
+# program uses the Fsb_apts.txt beside it. The work goes into
+# build/batch-bench/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+plans=1000
+runs=5
+
+if [ $# -ge 1 ]; then
+    program=$(realpath "$1")
+else
+    log=build/batch-bench-build.log
+    mkdir -p build
+    if ! { cmake --preset package && cmake --build --preset package --target routewright airport-data; } \
+        >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "batch: the build failed (its output is above and in $log)" >&2
+        exit 1
+    fi
+    program=$PWD/build/package/routewright
+fi
+data=$(dirname "$program")/Fsb_apts.txt
+if [ ! -x "$program" ] || [ ! -f "$data" ]; then
+    echo "batch: need $program and the airport data $data beside it" >&2
+    exit 1
+fi
+
+work=$PWD/build/batch-bench
+rm -rf "$work"
+mkdir -p "$work/plans" "$work/config"
+
+# The samples over and over, each copy under a name of its own.
+samples=(samples/*.txt)
+for ((i = 0; i < plans; i++)); do
+    sample=${samples[i % ${#samples[@]}]}
+    name=$(basename "$sample" .txt)
+    cp "$sample" "$work/plans/$(printf '%04d' "$i")-$name.txt"
+done
+planFiles=("$work"/plans/*.txt)
+
+# An empty configuration of the run's own, as tools/run.sh has it; and one
+# that switches every format off.
+export XDG_CONFIG_HOME=$work/config
+noFormats=$work/no-formats.cfg
+printf '[Startup]\nMSFS=0\nACS-GPS=0\nSQB=0\nRC99=0\nSFP=0\nNAV=0\n' >"$noFormats"
+
+now() { date +%s%N; }
+median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
+
+convert() { # output folder
+    "$program" --quiet --data "$data" --format all --output-dir "$1" "${planFiles[@]}" >/dev/null
+}
+
+# One round of each, not timed: the caches are warm for every timed run alike.
+convert "$work/warm-up"
+cat "${planFiles[@]}" >/dev/null
+cp -r "$work/warm-up" "$work/warm-up-copy"
+rm -rf "$work/warm-up" "$work/warm-up-copy"
+
+echo "routewright: $program"
+echo "processor: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1) ($(nproc) cores)"
+echo "$plans plans, --format all: routewright time / (cat of the plans + cp -r of the plans written)"
+ratios=()
+for ((run = 1; run <= runs; run++)); do
+    out=$work/run-$run/out
+    copy=$work/run-$run/copy
+    mkdir -p "$work/run-$run"
+
+    start=$(now)
+    convert "$out"
+    program_ns=$(($(now) - start))
+
+    start=$(now)
+    cat "${planFiles[@]}" >/dev/null
+    cp -r "$out" "$copy"
+    baseline_ns=$(($(now) - start))
+
+    written=$(find "$out" -type f | wc -l)
+    if [ "$written" -ne $((plans * 6)) ]; then
+        echo "batch: run $run wrote $written plans, not $((plans * 6))" >&2
+        exit 1
+    fi
+    ratio=$(awk -v p="$program_ns" -v b="$baseline_ns" 'BEGIN { printf "%.2f", p / b }')
+    ratios+=("$ratio")
+    printf '  run %d: routewright %.1f ms, baseline %.1f ms, ratio %s\n' "$run" \
+        "$(awk -v n="$program_ns" 'BEGIN { print n / 1e6 }')" \
+        "$(awk -v n="$baseline_ns" 'BEGIN { print n / 1e6 }')" "$ratio"
+    rm -rf "$work/run-$run"
+done
+echo "median ratio: $(printf '%s\n' "${ratios[@]}" | median) (goal: 1.5 at most)"
+
+echo "$plans plans, every format switched off: microseconds a plan"
+perPlan=()
+for ((run = 1; run <= runs; run++)); do
+    start=$(now)
+    # Every plan is built and then told that no format is switched on: the
+    # exit status says so, and the messages are not what is measured.
+    "$program" --quiet --config "$noFormats" --data "$data" "${planFiles[@]}" >/dev/null 2>&1 || true
+    elapsed_ns=$(($(now) - start))
+    us=$(awk -v n="$elapsed_ns" -v p="$plans" 'BEGIN { printf "%.1f", n / 1e3 / p }')
+    perPlan+=("$us")
+    echo "  run $run: $us us a plan"
+done
+echo "median: $(printf '%s\n' "${perPlan[@]}" | median) us a plan (goal: 20 at most)"
