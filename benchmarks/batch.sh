@@ -64,27 +64,36 @@ convert() { # output folder
 }
 
 # One round of each, not timed: the caches are warm for every timed run alike.
+# The baseline copies this first tree: the same bytes as every run writes,
+# but settled, so that the copy is not slowed by files written a moment ago
+# and the comparison never flatters the program.
 convert "$work/warm-up"
 cat "${planFiles[@]}" >/dev/null
 cp -r "$work/warm-up" "$work/warm-up-copy"
-rm -rf "$work/warm-up" "$work/warm-up-copy"
+rm -rf "$work/warm-up-copy"
+sync
 
 echo "routewright: $program"
 echo "processor: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1) ($(nproc) cores)"
-echo "$plans plans, --format all: routewright time / (cat of the plans + cp -r of the plans written)"
+echo "$plans plans, --format all: routewright time / (cat of the plans + cp -r of the same plans)"
 ratios=()
 for ((run = 1; run <= runs; run++)); do
     out=$work/run-$run/out
     copy=$work/run-$run/copy
     mkdir -p "$work/run-$run"
 
+    # Each timed part starts with nothing of the other waiting to be
+    # written: the program puts its plans on the disk before they take
+    # their places, and must not pay for the copy's writing as well.
+    sync
     start=$(now)
     convert "$out"
     program_ns=$(($(now) - start))
 
+    sync
     start=$(now)
     cat "${planFiles[@]}" >/dev/null
-    cp -r "$out" "$copy"
+    cp -r "$work/warm-up" "$copy"
     baseline_ns=$(($(now) - start))
 
     written=$(find "$out" -type f | wc -l)
