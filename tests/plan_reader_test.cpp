@@ -582,6 +582,100 @@ TEST_F(PlanReader, LongLinesAreExaminedInPiecesOf256)
     EXPECT_EQ(Idents(0), (std::vector<std::string>{"LSZH", "WIL", "LSGG"}));
 }
 
+// The pieces as a reader of one character at a time takes them, from at on.
+std::string ReferencePiece(const std::string& bytes, std::size_t& at)
+{
+    std::string piece;
+    while (piece.size() < kPieceLength && at < bytes.size()) {
+        const char c = bytes[at++];
+        if (c == '\r' && at < bytes.size() && bytes[at] == '\n') {
+            ++at;
+            piece += '\n';
+            break;
+        }
+        piece += c;
+        if (c == '\n') {
+            break;
+        }
+    }
+    return piece;
+}
+
+// Files of several blocks with line ends, lone CRs and long lines anywhere,
+// also across a block's end: every piece, position and seek (back, forward,
+// inside the block read last, at and beyond the end) as the reference has it.
+TEST_F(PlanReader, PiecesAndSeeksAcrossBlocks)
+{
+    std::mt19937 random(4711);
+    for (int round = 0; round < 6; ++round) {
+        std::string bytes;
+        const std::size_t size = 16 * 1024 * (round % 3 + 1) + random() % 300;
+        while (bytes.size() < size) {
+            switch (random() % 6) {
+                case 0: bytes += "\r\n"; break;
+                case 1: bytes += '\n'; break;
+                case 2: bytes += '\r'; break;
+                case 3: bytes += std::string(random() % 600, 'x'); break;
+                default: bytes += static_cast<char>(random()); break;
+            }
+        }
+        // A CR LF split by the end of the first block.
+        bytes[16 * 1024 - 1] = '\r';
+        bytes[16 * 1024] = '\n';
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        UsePlan(bytes);
+        PlanFile file;
+        ASSERT_TRUE(file.Open(state.sourcePath.c_str()));
+
+        std::size_t at = 0;
+        std::string_view piece;
+        for (;;) {
+            const std::string expected = ReferencePiece(bytes, at);
+            if (expected.empty()) {
+                ASSERT_EQ(file.ReadPiece(piece), PlanFile::Read::End);
+                break;
+            }
+            ASSERT_EQ(file.ReadPiece(piece), PlanFile::Read::Piece);
+            ASSERT_EQ(piece, expected);
+            std::int32_t position = -1;
+            ASSERT_TRUE(file.Tell(position));
+            ASSERT_EQ(static_cast<std::size_t>(position), at);
+        }
+
+        // The places next to block ends and the file's end, then random ones.
+        std::vector<std::size_t> places;
+        for (const std::size_t edge : {std::size_t{0}, std::size_t{16 * 1024}, std::size_t{32 * 1024},
+                                       bytes.size()}) {
+            for (std::size_t near = edge < 2 ? 0 : edge - 2; near <= edge + 2; ++near) {
+                places.push_back(near);
+            }
+        }
+        for (int seek = 0; seek < 300 + static_cast<int>(places.size()); ++seek) {
+            std::size_t to = random() % (bytes.size() + 10);
+            if (seek < static_cast<int>(places.size())) {
+                to = places[static_cast<std::size_t>(seek)];
+            } else if (seek % 3 == 0) {
+                // Near the last position: often inside the block read last.
+                std::int32_t position = 0;
+                ASSERT_TRUE(file.Tell(position));
+                to = static_cast<std::size_t>(position) + random() % 400;
+                to = to >= 200 ? to - 200 : to;
+            }
+            ASSERT_TRUE(file.Seek(static_cast<std::int32_t>(to)));
+            for (int n = 0; n < 3; ++n) {
+                const std::string expected = ReferencePiece(bytes, to);
+                const PlanFile::Read read = file.ReadPiece(piece);
+                if (expected.empty()) {
+                    ASSERT_EQ(read, PlanFile::Read::End);
+                    break;
+                }
+                ASSERT_EQ(read, PlanFile::Read::Piece);
+                ASSERT_EQ(piece, expected) << "after a seek to " << to;
+            }
+        }
+    }
+}
+
 TEST_F(PlanReader, PointPassNeedsAnOpenFile)
 {
     UsePlan(Plan({"FPL 1", kLszh, kLsgg}));

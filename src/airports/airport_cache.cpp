@@ -28,59 +28,66 @@ std::string UpperCase(std::string_view text)
     return upper;
 }
 
+std::size_t InitialOf(std::string_view key)
+{
+    return static_cast<unsigned char>(ToUpperAscii(key[0]));
+}
+
 }  // namespace
 
 AirportLines::AirportLines(std::string bytes) : bytes_(std::move(bytes))
 {
-    const auto lineCount =
-        static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '\n')) + 1;
-    std::size_t slotCount = 16;
-    while (slotCount < 2 * lineCount) {
-        slotCount *= 2;
-    }
-    slots_.assign(slotCount, 0);
-    groups_.reserve(lineCount);
-
-    // Each line with a first field, in its group of equal fields: a table
-    // at most half full finds the group.
-    struct Keyed {
-        std::uint32_t group;
-        std::uint32_t start;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(lineCount);
-    const std::size_t mask = slotCount - 1;
     ForEachLine(bytes_, [&](std::size_t start, std::string_view line) {
         const std::string_view key = LineIdent(line);
-        if (key.empty()) {
-            return;
+        if (!key.empty()) {
+            initials_[InitialOf(key)].lines.push_back(static_cast<std::uint32_t>(start));
         }
+    });
+}
+
+void AirportLines::Build(Initial& initial) const
+{
+    initial.built = true;
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * initial.lines.size()) {
+        slotCount *= 2;
+    }
+    initial.slots.assign(slotCount, 0);
+
+    // Each line in its group of equal fields: a table at most half full
+    // finds the group.
+    std::vector<std::uint32_t> groupOfLine;
+    groupOfLine.reserve(initial.lines.size());
+    const std::size_t mask = slotCount - 1;
+    for (const std::uint32_t start : initial.lines) {
+        const std::string_view key = LineIdent(LineAt(start));
         const std::uint32_t hash = FoldedHash(key);
         std::size_t slot = hash & mask;
-        while (slots_[slot] != 0 && !HoldsKey(groups_[slots_[slot] - 1], hash, key)) {
+        while (initial.slots[slot] != 0 &&
+               !HoldsKey(initial.groups[initial.slots[slot] - 1], hash, key)) {
             slot = (slot + 1) & mask;
         }
-        if (slots_[slot] == 0) {
+        if (initial.slots[slot] == 0) {
             const auto keyAt = static_cast<std::uint32_t>(key.data() - bytes_.data());
-            groups_.push_back({hash, keyAt, static_cast<std::uint32_t>(key.size()), 0, 0});
-            slots_[slot] = static_cast<std::uint32_t>(groups_.size());
+            initial.groups.push_back({hash, keyAt, static_cast<std::uint32_t>(key.size()), 0, 0});
+            initial.slots[slot] = static_cast<std::uint32_t>(initial.groups.size());
         }
-        const std::uint32_t group = slots_[slot] - 1;
-        ++groups_[group].count;
-        keyed.push_back({group, static_cast<std::uint32_t>(start)});
-    });
+        const std::uint32_t group = initial.slots[slot] - 1;
+        ++initial.groups[group].count;
+        groupOfLine.push_back(group);
+    }
 
     // Each group's line starts side by side, in file order.
     std::uint32_t next = 0;
-    for (Group& g : groups_) {
+    for (Group& g : initial.groups) {
         g.begin = next;
         next += g.count;
         g.count = 0;
     }
-    starts_.resize(keyed.size());
-    for (const Keyed& k : keyed) {
-        Group& g = groups_[k.group];
-        starts_[g.begin + g.count++] = k.start;
+    initial.starts.resize(initial.lines.size());
+    for (std::size_t i = 0; i < initial.lines.size(); ++i) {
+        Group& g = initial.groups[groupOfLine[i]];
+        initial.starts[g.begin + g.count++] = initial.lines[i];
     }
 }
 
@@ -98,13 +105,17 @@ std::string_view AirportLines::LineAt(std::size_t start) const
 
 const AirportLines::Group* AirportLines::GroupOf(std::string_view ident) const
 {
-    if (slots_.empty()) {
+    Initial& initial = initials_[InitialOf(ident)];
+    if (initial.lines.empty()) {
         return nullptr;
     }
+    if (!initial.built) {
+        Build(initial);
+    }
     const std::uint32_t hash = FoldedHash(ident);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
-        const Group& g = groups_[slots_[slot] - 1];
+    const std::size_t mask = initial.slots.size() - 1;
+    for (std::size_t slot = hash & mask; initial.slots[slot] != 0; slot = (slot + 1) & mask) {
+        const Group& g = initial.groups[initial.slots[slot] - 1];
         if (HoldsKey(g, hash, ident)) {
             return &g;
         }
@@ -129,7 +140,8 @@ bool AirportLines::Find(std::size_t offset, std::string_view ident, std::string_
     if (group == nullptr) {
         return false;
     }
-    const auto first = starts_.begin() + group->begin;
+    const std::vector<std::uint32_t>& starts = initials_[InitialOf(ident)].starts;
+    const auto first = starts.begin() + group->begin;
     const auto last = first + group->count;
     const auto at = std::lower_bound(first, last, offset);
     if (at == last) {

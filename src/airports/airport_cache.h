@@ -4,6 +4,7 @@
 // checks the file's stamp first, so a changed or replaced file is read again.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,18 +43,27 @@ private:
         std::uint32_t hash;
         std::uint32_t keyAt;  // where the field stands in its first line
         std::uint32_t keyLength;
-        std::uint32_t begin;  // its line starts in starts_, in file order
+        std::uint32_t begin;  // its line starts in starts, in file order
         std::uint32_t count;
+    };
+    // The lines whose first field begins with one character, up to case.
+    // Their table by field is made at the first lookup that needs it: a run
+    // mostly looks up airports of a few initials.
+    struct Initial {
+        std::vector<std::uint32_t> lines;  // line starts, in file order
+        bool built = false;
+        std::vector<Group> groups;
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint32_t> slots;  // open addressing: a group's number + 1, 0 when free
     };
 
     std::string_view LineAt(std::size_t start) const;
     bool HoldsKey(const Group& group, std::uint32_t hash, std::string_view key) const;
+    void Build(Initial& initial) const;
     const Group* GroupOf(std::string_view ident) const;
 
     std::string bytes_;
-    std::vector<Group> groups_;
-    std::vector<std::uint32_t> starts_;
-    std::vector<std::uint32_t> slots_;  // open addressing: a group's number + 1, 0 when free
+    mutable std::array<Initial, 256> initials_;
 };
 
 // The preferred-runway lines by airport: the first line of each, ignoring case.

@@ -1,7 +1,9 @@
 // The reader of the planner's exported text plan.
 #include "route/plan_reader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "common/file_kind.h"
 #include "common/field_scanner.h"
@@ -82,33 +84,27 @@ bool PlanFile::Open(const char* path)
     at_ = filled_ = 0;
     blockStart_ = 0;
     failed_ = false;
+    ended_ = false;
     return true;
 }
 
 int PlanFile::Peek()
 {
     if (at_ == filled_) {
-        if (failed_) {
+        if (failed_ || ended_) {
             return EOF;
         }
         blockStart_ += static_cast<long>(filled_);
         at_ = 0;
         filled_ = std::fread(block_.get(), 1, kBlockSize, file_);
         failed_ = std::ferror(file_) != 0;
+        // A short block is the file's last: no read needed to learn it.
+        ended_ = filled_ < kBlockSize;
         if (filled_ == 0) {
             return EOF;
         }
     }
     return static_cast<unsigned char>(block_[at_]);
-}
-
-int PlanFile::Get()
-{
-    const int c = Peek();
-    if (c != EOF) {
-        ++at_;
-    }
-    return c;
 }
 
 void PlanFile::Close()
@@ -126,19 +122,33 @@ PlanFile::Read PlanFile::ReadPiece(std::string_view& piece)
     }
     std::size_t n = 0;
     while (n < kPieceLength) {
-        const int c = Get();
-        if (c == EOF) {
+        if (Peek() == EOF) {
             break;
         }
-        if (c == '\r' && Peek() == '\n') {
-            ++at_;
+        // The plain characters up to a line end or a CR, as many as the
+        // block and the piece hold, go over at once.
+        const char* from = block_.get() + at_;
+        const std::size_t span = std::min(filled_ - at_, kPieceLength - n);
+        std::size_t plain = 0;
+        while (plain < span && from[plain] != '\n' && from[plain] != '\r') {
+            ++plain;
+        }
+        std::memcpy(buffer_ + n, from, plain);
+        n += plain;
+        at_ += plain;
+        if (plain == span) {
+            continue;
+        }
+        const char c = block_[at_++];
+        if (c == '\n' || Peek() == '\n') {
+            // LF, or CR LF: the line ends here.
+            if (c == '\r') {
+                ++at_;
+            }
             buffer_[n++] = '\n';
             break;
         }
-        buffer_[n++] = static_cast<char>(c);
-        if (c == '\n') {
-            break;
-        }
+        buffer_[n++] = c;  // a CR on its own is a character of the line
     }
     if (failed_) {
         return Read::Error;
@@ -169,10 +179,17 @@ bool PlanFile::Seek(std::int32_t position)
     if (file_ == nullptr || position < 0) {
         return false;
     }
+    // A place in the block read last is there already.
+    if (!failed_ && position >= blockStart_ &&
+        position <= blockStart_ + static_cast<long>(filled_)) {
+        at_ = static_cast<std::size_t>(position - blockStart_);
+        return true;
+    }
     std::clearerr(file_);
     at_ = filled_ = 0;
     blockStart_ = position;
     failed_ = false;
+    ended_ = false;
     return std::fseek(file_, position, SEEK_SET) == 0;
 }
 

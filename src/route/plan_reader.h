@@ -43,8 +43,8 @@ public:
 
 private:
     static constexpr std::size_t kBlockSize = 16 * 1024;
-    // The next byte of the file, or EOF (after the last byte, or on an error).
-    int Get();
+    // The next byte of the file, not taken, or EOF (after the last byte, or
+    // on an error).
     int Peek();
 
     std::FILE* file_ = nullptr;
@@ -56,6 +56,7 @@ private:
     std::size_t filled_ = 0;
     long blockStart_ = 0;
     bool failed_ = false;
+    bool ended_ = false;  // the last block read was the file's last
 };
 
 // One point line as read, before it goes into the store.
