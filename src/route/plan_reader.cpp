@@ -120,35 +120,31 @@ PlanFile::Read PlanFile::ReadPiece(std::string_view& piece)
     if (file_ == nullptr) {
         return Read::Error;
     }
+    // The piece is copied a run at a time: up to its line end, or as much
+    // as the block and the piece hold. Only a CR right before the LF is
+    // special, and the piece holds the bytes in order, so it is found there.
     std::size_t n = 0;
-    while (n < kPieceLength) {
-        if (Peek() == EOF) {
-            break;
-        }
-        // The plain characters up to a line end or a CR, as many as the
-        // block and the piece hold, go over at once.
+    while (n < kPieceLength && Peek() != EOF) {
         const char* from = block_.get() + at_;
         const std::size_t span = std::min(filled_ - at_, kPieceLength - n);
-        std::size_t plain = 0;
-        while (plain < span && from[plain] != '\n' && from[plain] != '\r') {
-            ++plain;
-        }
-        std::memcpy(buffer_ + n, from, plain);
-        n += plain;
-        at_ += plain;
-        if (plain == span) {
-            continue;
-        }
-        const char c = block_[at_++];
-        if (c == '\n' || Peek() == '\n') {
-            // LF, or CR LF: the line ends here.
-            if (c == '\r') {
-                ++at_;
+        const void* lineEnd = std::memchr(from, '\n', span);
+        const std::size_t take =
+            lineEnd == nullptr ? span : static_cast<std::size_t>(static_cast<const char*>(lineEnd) - from) + 1;
+        std::memcpy(buffer_ + n, from, take);
+        n += take;
+        at_ += take;
+        if (lineEnd != nullptr) {
+            if (n >= 2 && buffer_[n - 2] == '\r') {
+                buffer_[n - 2] = '\n';  // CR LF ends a line as LF does
+                --n;
             }
-            buffer_[n++] = '\n';
             break;
         }
-        buffer_[n++] = c;  // a CR on its own is a character of the line
+    }
+    // A CR in the last place of a full piece still takes the LF after it.
+    if (n == kPieceLength && buffer_[n - 1] == '\r' && Peek() == '\n') {
+        ++at_;
+        buffer_[n - 1] = '\n';
     }
     if (failed_) {
         return Read::Error;
