@@ -17,6 +17,7 @@
 
 #include "airport_fixture.h"
 #include "airports/airport_cache.h"
+#include "airports/file_bytes.h"
 #include "common/field_scanner.h"
 #include "resources/resource.h"
 #include "settings/folders.h"
@@ -833,6 +834,39 @@ TEST_F(Lookup, EmptyDataFileFindsNothing)
     WriteFile(Path("Fsb_apts.txt"), "\n\n   \n");
     EXPECT_EQ(LookupAirport(context, "LSZH", AirportEnd::Departure), NotFoundText);
     EXPECT_TRUE(user.shown.empty());
+}
+
+using FileBytesTest = Lookup;
+
+// Files small and large (the large ones in huge pages), read with their
+// size known, with a size that was smaller before (the file grew) and with
+// none: always the whole file; a missing file is OpenFailed.
+TEST_F(FileBytesTest, ReadsTheWholeFileWhateverItsSizeWasThought)
+{
+    std::mt19937 random(99);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{10}, std::size_t{65536},
+                                   std::size_t{65537}, std::size_t{1500000}, std::size_t{2097152},
+                                   std::size_t{3000001}}) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes) {
+            c = static_cast<char>(random());
+        }
+        WriteFile(Path("bytes.bin"), bytes);
+        for (const std::uint64_t expected : {std::uint64_t{size}, std::uint64_t{size / 3}, std::uint64_t{0}}) {
+            SCOPED_TRACE(testing::Message() << size << " bytes, " << expected << " expected");
+            FileBytes read;
+            ASSERT_EQ(read.Read(Path("bytes.bin").c_str(), expected), WholeRead::Done);
+            ASSERT_EQ(read.View(), bytes);
+            // Moved, the bytes stay where they are.
+            const char* at = read.View().data();
+            FileBytes moved(std::move(read));
+            EXPECT_EQ(moved.View().data(), at);
+            EXPECT_TRUE(read.View().empty());
+        }
+    }
+    FileBytes missing;
+    EXPECT_EQ(missing.Read(Path("no-such-file").c_str(), 10), WholeRead::OpenFailed);
+    EXPECT_TRUE(missing.View().empty());
 }
 
 }  // namespace

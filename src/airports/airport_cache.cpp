@@ -35,9 +35,11 @@ std::size_t InitialOf(std::string_view key)
 
 }  // namespace
 
-AirportLines::AirportLines(std::string bytes) : bytes_(std::move(bytes))
+AirportLines::AirportLines(std::string_view bytes) : AirportLines(FileBytes(bytes)) {}
+
+AirportLines::AirportLines(FileBytes bytes) : bytes_(std::move(bytes))
 {
-    ForEachLine(bytes_, [&](std::size_t start, std::string_view line) {
+    ForEachLine(bytes_.View(), [&](std::size_t start, std::string_view line) {
         const std::string_view key = LineIdent(line);
         if (!key.empty()) {
             initials_[InitialOf(key)].lines.push_back(static_cast<std::uint32_t>(start));
@@ -68,7 +70,7 @@ void AirportLines::Build(Initial& initial) const
             slot = (slot + 1) & mask;
         }
         if (initial.slots[slot] == 0) {
-            const auto keyAt = static_cast<std::uint32_t>(key.data() - bytes_.data());
+            const auto keyAt = static_cast<std::uint32_t>(key.data() - bytes_.View().data());
             initial.groups.push_back({hash, keyAt, static_cast<std::uint32_t>(key.size()), 0, 0});
             initial.slots[slot] = static_cast<std::uint32_t>(initial.groups.size());
         }
@@ -94,12 +96,12 @@ void AirportLines::Build(Initial& initial) const
 bool AirportLines::HoldsKey(const Group& group, std::uint32_t hash, std::string_view key) const
 {
     return group.hash == hash && group.keyLength == key.size() &&
-           EqualsIgnoringCase(std::string_view(bytes_.data() + group.keyAt, group.keyLength), key);
+           EqualsIgnoringCase(bytes_.View().substr(group.keyAt, group.keyLength), key);
 }
 
 std::string_view AirportLines::LineAt(std::size_t start) const
 {
-    const std::string_view rest = std::string_view(bytes_).substr(start);
+    const std::string_view rest = bytes_.View().substr(start);
     return rest.substr(0, std::min(rest.find('\n'), kKeptLineLength));
 }
 
@@ -125,11 +127,12 @@ const AirportLines::Group* AirportLines::GroupOf(std::string_view ident) const
 
 bool AirportLines::Find(std::size_t offset, std::string_view ident, std::string_view& line) const
 {
-    if (offset >= bytes_.size() || ident.empty()) {
+    const std::string_view bytes = bytes_.View();
+    if (offset >= bytes.size() || ident.empty()) {
         return false;
     }
     // An offset inside a line: the scan reads the rest of it as a line.
-    if (offset > 0 && bytes_[offset - 1] != '\n') {
+    if (offset > 0 && bytes[offset - 1] != '\n') {
         const std::string_view rest = LineAt(offset);
         if (LineHasIdent(rest, ident)) {
             line = rest;
@@ -167,8 +170,23 @@ const PreferredRunwayLine* PreferredRunways::Find(std::string_view ident) const
     return it == lines_.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+WholeRead ReadWhole(const char* path, std::string& bytes, std::uint64_t expectedSize)
+{
+    return ReadWholeFile(path, bytes, expectedSize);
+}
+
+WholeRead ReadWhole(const char* path, FileBytes& bytes, std::uint64_t expectedSize)
+{
+    return bytes.Read(path, expectedSize);
+}
+
+}  // namespace
+
+template <class Bytes>
 AirportCache::Refresh AirportCache::Check(System& system, const char* path, Source& source,
-                                          std::string& bytes)
+                                          Bytes& bytes)
 {
     FileStamp stamp;
     if (!system.ReadFileStamp(path, stamp) || !stamp.regular) {
@@ -179,7 +197,7 @@ AirportCache::Refresh AirportCache::Check(System& system, const char* path, Sour
         return Refresh::Unchanged;
     }
     source = Source{};
-    const WholeRead read = ReadWholeFile(path, bytes, stamp.size);
+    const WholeRead read = ReadWhole(path, bytes, stamp.size);
     if (read != WholeRead::Done) {
         return read == WholeRead::OpenFailed ? Refresh::Missing : Refresh::ReadFailed;
     }
@@ -190,7 +208,7 @@ AirportCache::Refresh AirportCache::Check(System& system, const char* path, Sour
 AirportCache::DataState AirportCache::Data(System& system, const char* dataPath,
                                            const AirportLines*& lines)
 {
-    std::string bytes;
+    FileBytes bytes;
     const Refresh refresh = Check(system, dataPath, data_, bytes);
     // Positions are kept in 32 bits, as the memory of the Windows program
     // holds them.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "airports/airport_data.h"
+#include "airports/file_bytes.h"
 #include "airports/runways.h"
 #include "app/app_state.h"
 #include "platform/system.h"
@@ -25,7 +26,8 @@ namespace rw {
 class AirportLines {
 public:
     AirportLines() = default;
-    explicit AirportLines(std::string bytes);
+    explicit AirportLines(FileBytes bytes);
+    explicit AirportLines(std::string_view bytes);  // a copy of them
 
     // The first line of a scan from offset on whose first field is ident,
     // ignoring case, as the scan reads it: up to its "\n", at most
@@ -35,7 +37,7 @@ public:
                             std::string_view& line) const;
 
     // The file's bytes, which the lines found lie in.
-    std::string_view Bytes() const { return bytes_; }
+    std::string_view Bytes() const { return bytes_.View(); }
 
 private:
     // The lines with one first field, up to case.
@@ -62,7 +64,7 @@ private:
     void Build(Initial& initial) const;
     const Group* GroupOf(std::string_view ident) const;
 
-    std::string bytes_;
+    FileBytes bytes_;
     mutable std::array<Initial, 256> initials_;
 };
 
@@ -111,7 +113,8 @@ private:
     enum class Refresh { Unchanged, Changed, Missing, ReadFailed };
     // Checks the file at path against source; when it changed, reads it into
     // bytes and source takes its path and stamp.
-    static Refresh Check(System& system, const char* path, Source& source, std::string& bytes);
+    template <class Bytes>
+    static Refresh Check(System& system, const char* path, Source& source, Bytes& bytes);
 
     Source data_;
     AirportLines lines_;
