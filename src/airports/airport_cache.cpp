@@ -189,7 +189,7 @@ AirportCache::Refresh AirportCache::Check(System& system, const char* path, Sour
                                           Bytes& bytes)
 {
     FileStamp stamp;
-    if (!system.ReadFileStamp(path, stamp) || !stamp.regular) {
+    if (!ReadStamp(system, path, stamp) || !stamp.regular) {
         source = Source{};
         return Refresh::Missing;
     }
@@ -203,6 +203,43 @@ AirportCache::Refresh AirportCache::Check(System& system, const char* path, Sour
     }
     source = {path, stamp, true};
     return Refresh::Changed;
+}
+
+bool AirportCache::ReadStamp(System& system, const char* path, FileStamp& stamp)
+{
+    for (auto it = stamps_.begin(); it != stamps_.end(); ++it) {
+        if (it->path == path) {
+            const bool found = it->found;
+            stamp = it->stamp;
+            stamps_.erase(it);
+            return found;
+        }
+    }
+    return system.ReadFileStamp(path, stamp);
+}
+
+AirportCache::Lookup::Lookup(AirportCache& cache, System& system, std::string_view dataPath)
+    : cache_(cache)
+{
+    PathText indexPath;
+    PathText preferredPath;
+    const std::string data(dataPath);
+    const bool hasIndex = IndexPathFor(dataPath, indexPath);
+    const bool hasPreferred = PreferredRunwayPath(dataPath, preferredPath);
+    StampQuery queries[3];
+    std::size_t count = 0;
+    queries[count++].path = data.c_str();
+    if (hasIndex) {
+        queries[count++].path = indexPath.c_str();
+    }
+    if (hasPreferred) {
+        queries[count++].path = preferredPath.c_str();
+    }
+    system.ReadFileStamps(std::span<StampQuery>(queries, count));
+    cache_.stamps_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        cache_.stamps_.push_back({queries[i].path, queries[i].found, queries[i].stamp});
+    }
 }
 
 AirportCache::DataState AirportCache::Data(System& system, const char* dataPath,

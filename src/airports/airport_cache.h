@@ -103,6 +103,20 @@ public:
     const PreferredRunwayLine* Preferred(System& system, std::string_view dataPath,
                                          std::string_view ident);
 
+    // One airport lookup: the stamps of the data file, its index and the
+    // preferred runways are read together at its start, and each serves the
+    // first check of its file within the lookup.
+    class Lookup {
+    public:
+        Lookup(AirportCache& cache, System& system, std::string_view dataPath);
+        ~Lookup() { cache_.stamps_.clear(); }
+        Lookup(const Lookup&) = delete;
+        Lookup& operator=(const Lookup&) = delete;
+
+    private:
+        AirportCache& cache_;
+    };
+
 private:
     // Which file a kept content came from, and its stamp then.
     struct Source {
@@ -114,7 +128,16 @@ private:
     // Checks the file at path against source; when it changed, reads it into
     // bytes and source takes its path and stamp.
     template <class Bytes>
-    static Refresh Check(System& system, const char* path, Source& source, Bytes& bytes);
+    Refresh Check(System& system, const char* path, Source& source, Bytes& bytes);
+    // The stamp of path: the one the lookup read, once, else the system's.
+    bool ReadStamp(System& system, const char* path, FileStamp& stamp);
+
+    struct ReadStampOf {
+        std::string path;
+        bool found = false;
+        FileStamp stamp;
+    };
+    std::vector<ReadStampOf> stamps_;  // of the lookup under way, each taken once
 
     Source data_;
     AirportLines lines_;

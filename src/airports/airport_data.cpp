@@ -217,6 +217,7 @@ AirportName LookupLegAirport(Context& context, std::uint32_t leg, std::string_vi
 {
     AppSettings& settings = context.state.settings;
     AirportCache& cache = AirportCacheOf(context.state);
+    const AirportCache::Lookup lookup(cache, context.system, settings.AirpFile.Pathname.view());
     const AirportLines* lines = nullptr;
     AirportCache::DataState data;
     while ((data = cache.Data(context.system, settings.AirpFile.Pathname.c_str(), lines)) ==

@@ -180,14 +180,16 @@ bool ConsoleSystem::ReadFileStamp(const char* path, FileStamp& stamp)
     if (::stat(path, &info) != 0) {
         return false;
     }
-    constexpr std::int64_t kNanoseconds = 1000000000;
-    stamp.regular = (info.st_mode & S_IFMT) == S_IFREG;
-    stamp.size = static_cast<std::uint64_t>(info.st_size);
-    stamp.modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNanoseconds + info.st_mtim.tv_nsec;
-    stamp.changed = static_cast<std::int64_t>(info.st_ctim.tv_sec) * kNanoseconds + info.st_ctim.tv_nsec;
-    stamp.device = static_cast<std::uint64_t>(info.st_dev);
-    stamp.file = static_cast<std::uint64_t>(info.st_ino);
+    stamp = StampOf(info);
     return true;
+}
+
+void ConsoleSystem::ReadFileStamps(std::span<StampQuery> queries)
+{
+    if (stamps_ == nullptr) {
+        stamps_ = std::make_unique<StampCache>();
+    }
+    stamps_->Read(queries);
 }
 
 }  // namespace rw

@@ -5,9 +5,11 @@
 #include <locale.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "console/stamp_cache.h"
 #include "platform/folder_picker.h"
 #include "platform/help_viewer.h"
 #include "platform/registry.h"
@@ -51,8 +53,10 @@ public:
     // The file system here keeps one name a file: the path's own.
     [[nodiscard]] bool StoredFileName(const std::string& path, std::string& name) override;
     [[nodiscard]] bool ReadFileStamp(const char* path, FileStamp& stamp) override;
+    void ReadFileStamps(std::span<StampQuery> queries) override;
 
 private:
+    std::unique_ptr<StampCache> stamps_;  // made at the first reading together
     locale_t dateLocale_ = static_cast<locale_t>(nullptr);
     int dateDay_ = -1;  // the day of dateText_: year, month and day in one number
     std::string dateText_;

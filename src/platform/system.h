@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ struct FileStamp {
     std::uint64_t file = 0;
 
     bool operator==(const FileStamp&) const = default;
+};
+
+// One of several files whose stamps are read together.
+struct StampQuery {
+    const char* path = nullptr;
+    bool found = false;  // what ReadFileStamp would answer
+    FileStamp stamp;
 };
 
 class System {
@@ -67,6 +75,14 @@ public:
     [[nodiscard]] virtual bool StoredFileName(const std::string& path, std::string& name) = 0;
     // The stamp of the file at path; false when there is nothing there.
     [[nodiscard]] virtual bool ReadFileStamp(const char* path, FileStamp& stamp) = 0;
+    // The stamps of several files at once, each as ReadFileStamp gives it.
+    // A system may read them more cheaply together than one by one.
+    virtual void ReadFileStamps(std::span<StampQuery> queries)
+    {
+        for (StampQuery& query : queries) {
+            query.found = ReadFileStamp(query.path, query.stamp);
+        }
+    }
 };
 
 }  // namespace rw
