@@ -2,6 +2,7 @@
 #include "airports/airport_cache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "common/field_scanner.h"
@@ -207,12 +208,11 @@ AirportCache::Refresh AirportCache::Check(System& system, const char* path, Sour
 
 bool AirportCache::ReadStamp(System& system, const char* path, FileStamp& stamp)
 {
-    for (auto it = stamps_.begin(); it != stamps_.end(); ++it) {
-        if (it->path == path) {
-            const bool found = it->found;
-            stamp = it->stamp;
-            stamps_.erase(it);
-            return found;
+    for (std::size_t i = 0; i < stampCount_; ++i) {
+        if (!stampTaken_[i] && std::strcmp(stamps_[i].path, path) == 0) {
+            stampTaken_[i] = true;
+            stamp = stamps_[i].stamp;
+            return stamps_[i].found;
         }
     }
     return system.ReadFileStamp(path, stamp);
@@ -221,25 +221,23 @@ bool AirportCache::ReadStamp(System& system, const char* path, FileStamp& stamp)
 AirportCache::Lookup::Lookup(AirportCache& cache, System& system, std::string_view dataPath)
     : cache_(cache)
 {
-    PathText indexPath;
-    PathText preferredPath;
-    const std::string data(dataPath);
-    const bool hasIndex = IndexPathFor(dataPath, indexPath);
-    const bool hasPreferred = PreferredRunwayPath(dataPath, preferredPath);
-    StampQuery queries[3];
+    LookupPaths& paths = cache_.lookupPaths_;
+    if (paths.data != dataPath) {
+        paths.data = dataPath;
+        paths.hasIndex = IndexPathFor(dataPath, paths.index);
+        paths.hasPreferred = PreferredRunwayPath(dataPath, paths.preferred);
+    }
     std::size_t count = 0;
-    queries[count++].path = data.c_str();
-    if (hasIndex) {
-        queries[count++].path = indexPath.c_str();
+    cache_.stamps_[count++].path = paths.data.c_str();
+    if (paths.hasIndex) {
+        cache_.stamps_[count++].path = paths.index.c_str();
     }
-    if (hasPreferred) {
-        queries[count++].path = preferredPath.c_str();
+    if (paths.hasPreferred) {
+        cache_.stamps_[count++].path = paths.preferred.c_str();
     }
-    system.ReadFileStamps(std::span<StampQuery>(queries, count));
-    cache_.stamps_.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        cache_.stamps_.push_back({queries[i].path, queries[i].found, queries[i].stamp});
-    }
+    system.ReadFileStamps(std::span<StampQuery>(cache_.stamps_.data(), count));
+    cache_.stampTaken_ = {};
+    cache_.stampCount_ = count;
 }
 
 AirportCache::DataState AirportCache::Data(System& system, const char* dataPath,

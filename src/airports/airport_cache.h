@@ -109,7 +109,7 @@ public:
     class Lookup {
     public:
         Lookup(AirportCache& cache, System& system, std::string_view dataPath);
-        ~Lookup() { cache_.stamps_.clear(); }
+        ~Lookup() { cache_.stampCount_ = 0; }
         Lookup(const Lookup&) = delete;
         Lookup& operator=(const Lookup&) = delete;
 
@@ -132,12 +132,20 @@ private:
     // The stamp of path: the one the lookup read, once, else the system's.
     bool ReadStamp(System& system, const char* path, FileStamp& stamp);
 
-    struct ReadStampOf {
-        std::string path;
-        bool found = false;
-        FileStamp stamp;
+    // The paths a lookup reads the stamps of, made again when the data
+    // path changes.
+    struct LookupPaths {
+        std::string data;
+        PathText index;
+        PathText preferred;
+        bool hasIndex = false;
+        bool hasPreferred = false;
     };
-    std::vector<ReadStampOf> stamps_;  // of the lookup under way, each taken once
+    LookupPaths lookupPaths_;
+    // The stamps of the lookup under way, each taken once.
+    std::array<StampQuery, 3> stamps_{};
+    std::array<bool, 3> stampTaken_{};
+    std::size_t stampCount_ = 0;
 
     Source data_;
     AirportLines lines_;

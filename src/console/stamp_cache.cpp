@@ -84,7 +84,7 @@ void StampCache::Forget(Folder& folder)
     folder.names.clear();
 }
 
-StampCache::Folder& StampCache::FolderOf(const std::string& path)
+StampCache::Folder& StampCache::FolderOf(std::string_view path)
 {
     for (Folder& folder : folders_) {
         if (folder.path == path) {
@@ -97,7 +97,7 @@ StampCache::Folder& StampCache::FolderOf(const std::string& path)
     }
     Folder folder;
     folder.path = path;
-    folder.local = IsLocalFileSystem(path.c_str());
+    folder.local = IsLocalFileSystem(folder.path.c_str());
     folders_.push_back(std::move(folder));
     return folders_.back();
 }
@@ -105,9 +105,10 @@ StampCache::Folder& StampCache::FolderOf(const std::string& path)
 void StampCache::Check(Folder& folder)
 {
     folder.checked = true;
+    const bool wasTrusted = folder.trusted;
     // The clock before the stat: a change after this moment gets a time
     // after it.
-    const std::int64_t now = WallClockNs();
+    const std::int64_t now = wasTrusted ? 0 : WallClockNs();
     struct stat info {};
     if (!folder.local || ::stat(folder.path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         Forget(folder);
@@ -115,11 +116,15 @@ void StampCache::Check(Folder& folder)
         return;
     }
     const FileStamp stamp = StampOf(info);
+    if (wasTrusted && stamp == folder.stamp) {
+        return;  // as it was, and old enough before
+    }
+    folder.trusted = false;
     if (!folder.known || !(stamp == folder.stamp)) {
         Forget(folder);
         folder.known = true;
         folder.stamp = stamp;
-        folder.seenSince = now;
+        folder.seenSince = now != 0 ? now : WallClockNs();
     }
     folder.trusted = folder.stamp.changed < folder.seenSince - marginNs_ &&
                      folder.stamp.modified < folder.seenSince - marginNs_;
@@ -127,11 +132,11 @@ void StampCache::Check(Folder& folder)
         // Not yet old enough: names found now could change unseen, so none
         // is held, and the wait starts again from here.
         Forget(folder);
-        folder.seenSince = now;
+        folder.seenSince = now != 0 ? now : WallClockNs();
     }
 }
 
-bool StampCache::Answer(Folder& folder, const std::string& name, StampQuery& query)
+bool StampCache::Answer(Folder& folder, std::string_view name, StampQuery& query)
 {
     Name* held = nullptr;
     for (Name& candidate : folder.names) {
@@ -188,16 +193,16 @@ void StampCache::Read(std::span<StampQuery> queries)
         folder.checked = false;
     }
     for (StampQuery& query : queries) {
-        const std::string path(query.path);
+        const std::string_view path(query.path);
         const std::size_t slash = path.rfind('/');
-        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
         if (name.empty() || name == "." || name == "..") {
             ReadByPath(query);
             continue;
         }
-        Folder& folder = FolderOf(slash == std::string::npos ? "."
-                                  : slash == 0               ? "/"
-                                                             : path.substr(0, slash));
+        Folder& folder = FolderOf(slash == std::string_view::npos ? std::string_view(".")
+                                  : slash == 0                    ? std::string_view("/")
+                                                                  : path.substr(0, slash));
         if (!folder.checked) {
             Check(folder);
         }

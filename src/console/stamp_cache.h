@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/system.h"
@@ -55,10 +56,10 @@ private:
         std::vector<Name> names;
     };
 
-    Folder& FolderOf(const std::string& path);
+    Folder& FolderOf(std::string_view path);
     void Check(Folder& folder);
     static void Forget(Folder& folder);
-    bool Answer(Folder& folder, const std::string& name, StampQuery& query);
+    bool Answer(Folder& folder, std::string_view name, StampQuery& query);
 
     std::int64_t marginNs_;
     std::vector<Folder> folders_;
