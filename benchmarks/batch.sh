@@ -56,7 +56,10 @@ export XDG_CONFIG_HOME=$work/config
 noFormats=$work/no-formats.cfg
 printf '[Startup]\nMSFS=0\nACS-GPS=0\nSQB=0\nRC99=0\nSFP=0\nNAV=0\n' >"$noFormats"
 
-now() { date +%s%N; }
+# The clock in microseconds, read by the shell itself: starting a date
+# process around each run would add its own start to the time measured.
+# (Set as a variable, not printed by a function: $(...) would start a shell.)
+clock() { printf -v "$1" '%s' "${EPOCHREALTIME/[.,]/}"; }
 median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
 
 convert() { # output folder
@@ -86,26 +89,28 @@ for ((run = 1; run <= runs; run++)); do
     # written: the program puts its plans on the disk before they take
     # their places, and must not pay for the copy's writing as well.
     sync
-    start=$(now)
+    clock start
     convert "$out"
-    program_ns=$(($(now) - start))
+    clock end
+    program_us=$((end - start))
 
     sync
-    start=$(now)
+    clock start
     cat "${planFiles[@]}" >/dev/null
     cp -r "$work/warm-up" "$copy"
-    baseline_ns=$(($(now) - start))
+    clock end
+    baseline_us=$((end - start))
 
     written=$(find "$out" -type f | wc -l)
     if [ "$written" -ne $((plans * 6)) ]; then
         echo "batch: run $run wrote $written plans, not $((plans * 6))" >&2
         exit 1
     fi
-    ratio=$(awk -v p="$program_ns" -v b="$baseline_ns" 'BEGIN { printf "%.2f", p / b }')
+    ratio=$(awk -v p="$program_us" -v b="$baseline_us" 'BEGIN { printf "%.2f", p / b }')
     ratios+=("$ratio")
     printf '  run %d: routewright %.1f ms, baseline %.1f ms, ratio %s\n' "$run" \
-        "$(awk -v n="$program_ns" 'BEGIN { print n / 1e6 }')" \
-        "$(awk -v n="$baseline_ns" 'BEGIN { print n / 1e6 }')" "$ratio"
+        "$(awk -v n="$program_us" 'BEGIN { print n / 1e3 }')" \
+        "$(awk -v n="$baseline_us" 'BEGIN { print n / 1e3 }')" "$ratio"
     rm -rf "$work/run-$run"
 done
 echo "median ratio: $(printf '%s\n' "${ratios[@]}" | median) (goal: 1.5 at most)"
@@ -113,12 +118,15 @@ echo "median ratio: $(printf '%s\n' "${ratios[@]}" | median) (goal: 1.5 at most)
 echo "$plans plans, every format switched off: microseconds a plan"
 perPlan=()
 for ((run = 1; run <= runs; run++)); do
-    start=$(now)
+    # Nothing left to write of the part before: the writing of the other
+    # runs' plans is not what is measured.
+    sync
+    clock start
     # Every plan is built and then told that no format is switched on: the
     # exit status says so, and the messages are not what is measured.
     "$program" --quiet --config "$noFormats" --data "$data" "${planFiles[@]}" >/dev/null 2>&1 || true
-    elapsed_ns=$(($(now) - start))
-    us=$(awk -v n="$elapsed_ns" -v p="$plans" 'BEGIN { printf "%.1f", n / 1e3 / p }')
+    clock end
+    us=$(awk -v n="$((end - start))" -v p="$plans" 'BEGIN { printf "%.1f", n / p }')
     perPlan+=("$us")
     echo "  run $run: $us us a plan"
 done
