@@ -155,9 +155,9 @@ bool AirportLines::Find(std::size_t offset, std::string_view ident, std::string_
     return true;
 }
 
-PreferredRunways::PreferredRunways(std::string bytes) : bytes_(std::move(bytes))
+PreferredRunways::PreferredRunways(FileBytes bytes) : bytes_(std::move(bytes))
 {
-    ForEachLine(bytes_, [&](std::size_t, std::string_view line) {
+    ForEachLine(bytes_.View(), [&](std::size_t, std::string_view line) {
         const PreferredRunwayLine preferred = ParsePreferredRunwayLine(line);
         if (preferred.valid) {
             lines_.try_emplace(UpperCase(preferred.ident), preferred);
@@ -171,23 +171,8 @@ const PreferredRunwayLine* PreferredRunways::Find(std::string_view ident) const
     return it == lines_.end() ? nullptr : &it->second;
 }
 
-namespace {
-
-WholeRead ReadWhole(const char* path, std::string& bytes, std::uint64_t expectedSize)
-{
-    return ReadWholeFile(path, bytes, expectedSize);
-}
-
-WholeRead ReadWhole(const char* path, FileBytes& bytes, std::uint64_t expectedSize)
-{
-    return bytes.Read(path, expectedSize);
-}
-
-}  // namespace
-
-template <class Bytes>
 AirportCache::Refresh AirportCache::Check(System& system, const char* path, Source& source,
-                                          Bytes& bytes)
+                                          FileBytes& bytes)
 {
     FileStamp stamp;
     if (!ReadStamp(system, path, stamp) || !stamp.regular) {
@@ -198,7 +183,7 @@ AirportCache::Refresh AirportCache::Check(System& system, const char* path, Sour
         return Refresh::Unchanged;
     }
     source = Source{};
-    const WholeRead read = ReadWhole(path, bytes, stamp.size);
+    const WholeRead read = bytes.Read(path, stamp.size);
     if (read != WholeRead::Done) {
         return read == WholeRead::OpenFailed ? Refresh::Missing : Refresh::ReadFailed;
     }
@@ -268,7 +253,7 @@ std::int32_t AirportCache::Offset(System& system, std::string_view dataPath, std
     if (ident.empty() || !IndexPathFor(dataPath, indexPath)) {
         return 0;
     }
-    std::string bytes;
+    FileBytes bytes;
     const Refresh refresh = Check(system, indexPath.c_str(), index_, bytes);
     if (refresh == Refresh::Missing || refresh == Refresh::ReadFailed) {
         // Without an index the search starts at the beginning.
@@ -276,7 +261,7 @@ std::int32_t AirportCache::Offset(System& system, std::string_view dataPath, std
         return 0;
     }
     if (refresh == Refresh::Changed) {
-        offsets_ = ParseIndex(bytes);
+        offsets_ = ParseIndex(bytes.View());
     }
     return offsets_[static_cast<unsigned char>(ident[0])];
 }
@@ -288,7 +273,7 @@ const PreferredRunwayLine* AirportCache::Preferred(System& system, std::string_v
     if (!PreferredRunwayPath(dataPath, path)) {
         return nullptr;
     }
-    std::string bytes;
+    FileBytes bytes;
     const Refresh refresh = Check(system, path.c_str(), preferred_, bytes);
     if (refresh == Refresh::Missing || refresh == Refresh::ReadFailed) {
         // A missing or unreadable file is not told: it prefers nothing.

@@ -72,7 +72,7 @@ private:
 class PreferredRunways {
 public:
     PreferredRunways() = default;
-    explicit PreferredRunways(std::string bytes);
+    explicit PreferredRunways(FileBytes bytes);
     PreferredRunways(const PreferredRunways&) = delete;
     PreferredRunways& operator=(const PreferredRunways&) = delete;
     PreferredRunways(PreferredRunways&&) = delete;
@@ -81,7 +81,7 @@ public:
     const PreferredRunwayLine* Find(std::string_view ident) const;
 
 private:
-    std::string bytes_;  // the identifiers of lines_ point into it
+    FileBytes bytes_;  // the identifiers of lines_ point into it
     std::unordered_map<std::string, PreferredRunwayLine> lines_;
 };
 
@@ -127,8 +127,7 @@ private:
     enum class Refresh { Unchanged, Changed, Missing, ReadFailed };
     // Checks the file at path against source; when it changed, reads it into
     // bytes and source takes its path and stamp.
-    template <class Bytes>
-    Refresh Check(System& system, const char* path, Source& source, Bytes& bytes);
+    Refresh Check(System& system, const char* path, Source& source, FileBytes& bytes);
     // The stamp of path: the one the lookup read, once, else the system's.
     bool ReadStamp(System& system, const char* path, FileStamp& stamp);
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "airports/airport_cache.h"
+#include "airports/file_bytes.h"
 #include "airports/runways.h"
 #include "common/file_kind.h"
 #include "common/field_scanner.h"
@@ -43,39 +44,14 @@ bool ParseOffset(std::string_view text, std::int32_t& offset)
 
 WholeRead ReadWholeFile(const char* path, std::string& bytes, std::uint64_t expectedSize)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return WholeRead::OpenFailed;
-    }
-    // The bytes go straight into ours, not through a second buffer.
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    WholeRead result = WholeRead::Done;
+    bytes.clear();
+    FileBytes read;
+    const WholeRead result = read.Read(path, expectedSize);
     try {
-        bytes.clear();
-        // One more than expected, so that a file of the expected size is
-        // seen to end in one read; a file that grew meanwhile is read on.
-        std::size_t chunk = static_cast<std::size_t>(
-            std::min<std::uint64_t>(expectedSize, std::numeric_limits<std::size_t>::max() / 2) + 1);
-        chunk = std::max<std::size_t>(chunk, 64 * 1024);
-        for (;;) {
-            const std::size_t had = bytes.size();
-            bytes.resize(had + chunk);
-            const std::size_t got = std::fread(bytes.data() + had, 1, chunk, file);
-            bytes.resize(had + got);
-            if (got < chunk) {
-                if (std::ferror(file)) {
-                    result = WholeRead::ReadFailed;
-                }
-                break;
-            }
-        }
+        bytes.assign(read.View());
     } catch (const std::exception&) {
         // A file larger than the memory can hold cannot be read.
-        result = WholeRead::ReadFailed;
-    }
-    std::fclose(file);
-    if (result != WholeRead::Done) {
-        bytes.clear();
+        return WholeRead::ReadFailed;
     }
     return result;
 }

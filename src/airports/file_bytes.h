@@ -24,8 +24,8 @@ public:
     std::string_view View() const { return {data_, size_}; }
     std::size_t size() const { return size_; }
 
-    // Reads the file at path whole, as ReadWholeFile does; nothing is kept
-    // on a failure.
+    // Reads the file at path whole; expectedSize, when known, spares
+    // growing the memory. Nothing is kept on a failure.
     [[nodiscard]] WholeRead Read(const char* path, std::uint64_t expectedSize);
 
 private:
