@@ -130,6 +130,39 @@ TEST_F(Build, ASecondBuildStartsAfresh)
     EXPECT_EQ(window.Entries(IDC_LANDING_RUNWAYS), (std::vector<std::string>{"04 22 ", "05 23 "}));
 }
 
+// The lookups of a Build see the airport files as they were when it began:
+// their stamps are read once, not at each of its lookups.
+TEST_F(Build, ReadsTheStampsOfTheAirportFilesOnce)
+{
+    WriteFile("Fsb_apts.idx", "L 0000\n");
+    WriteFile("fsb_pref_rwy.txt", "LSZH 14 28\n");
+    UsePlan("two-legs.txt", test::kTwoLegPlan);
+    ASSERT_TRUE(BuildCommand(context, views));
+    // The preferred runway and the index were read as well.
+    EXPECT_EQ(window.Entries(IDC_DEPARTURE_RUNWAYS)[window.SelectedListEntry(IDC_DEPARTURE_RUNWAYS)],
+              "14 32 ");
+    EXPECT_EQ(system.stampReads, (std::map<std::string, int>{{In("Fsb_apts.txt"), 1},
+                                                             {In("Fsb_apts.idx"), 1},
+                                                             {In("fsb_pref_rwy.txt"), 1}}));
+}
+
+// A data file put back while the question about it is up is found: the
+// stamps read before the question are not trusted after it.
+TEST_F(Build, DataFilePutBackDuringTheQuestionIsRead)
+{
+    std::filesystem::remove(In("Fsb_apts.txt"));
+    UsePlan("two-legs.txt", test::kTwoLegPlan);
+    user.whileAsking = [&] { WriteFile("Fsb_apts.txt", test::kAirportData); };
+    user.QueueAnswer(Answer::Yes);
+    dialogs.QueueChoice(In("Fsb_apts.txt"), "Fsb_apts.txt");
+
+    ASSERT_TRUE(BuildCommand(context, views));
+    EXPECT_EQ(MessageIds(), std::vector<int>{IDS_DATA_OPEN_FAILED});
+    EXPECT_EQ(window.Text(IDC_DEPARTURE_NAME), "Zurich");
+    EXPECT_EQ(window.Text(IDC_DESTINATION_NAME), "Geneve_Cointrin");
+    EXPECT_TRUE(user.AllAnswersUsed());
+}
+
 TEST_F(Build, FailureKeepsTheLegsBuiltBeforeIt)
 {
     const std::string firstLeg =

@@ -194,8 +194,7 @@ AirportCache::Refresh AirportCache::Check(System& system, const char* path, Sour
 bool AirportCache::ReadStamp(System& system, const char* path, FileStamp& stamp)
 {
     for (std::size_t i = 0; i < stampCount_; ++i) {
-        if (!stampTaken_[i] && std::strcmp(stamps_[i].path, path) == 0) {
-            stampTaken_[i] = true;
+        if (std::strcmp(stamps_[i].path, path) == 0) {
             stamp = stamps_[i].stamp;
             return stamps_[i].found;
         }
@@ -203,9 +202,13 @@ bool AirportCache::ReadStamp(System& system, const char* path, FileStamp& stamp)
     return system.ReadFileStamp(path, stamp);
 }
 
-AirportCache::Lookup::Lookup(AirportCache& cache, System& system, std::string_view dataPath)
+AirportCache::HeldStamps::HeldStamps(AirportCache& cache, System& system, std::string_view dataPath)
     : cache_(cache)
 {
+    ++cache_.holders_;
+    if (cache_.stampCount_ != 0) {
+        return;
+    }
     LookupPaths& paths = cache_.lookupPaths_;
     if (paths.data != dataPath) {
         paths.data = dataPath;
@@ -221,8 +224,14 @@ AirportCache::Lookup::Lookup(AirportCache& cache, System& system, std::string_vi
         cache_.stamps_[count++].path = paths.preferred.c_str();
     }
     system.ReadFileStamps(std::span<StampQuery>(cache_.stamps_.data(), count));
-    cache_.stampTaken_ = {};
     cache_.stampCount_ = count;
+}
+
+AirportCache::HeldStamps::~HeldStamps()
+{
+    if (--cache_.holders_ == 0) {
+        cache_.stampCount_ = 0;
+    }
 }
 
 AirportCache::DataState AirportCache::Data(System& system, const char* dataPath,

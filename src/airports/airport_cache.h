@@ -1,7 +1,8 @@
 // The airport data file, its index and the preferred-runway file, read once
 // and kept for the run, with what the lookups need of them ready: lines by
 // identifier, offsets by initial, preferred runways by airport. Every use
-// checks the file's stamp first, so a changed or replaced file is read again.
+// checks the file's stamp first, so a changed or replaced file is read again;
+// the lookups of one Build share the stamps read at its start.
 #pragma once
 
 #include <array>
@@ -103,19 +104,26 @@ public:
     const PreferredRunwayLine* Preferred(System& system, std::string_view dataPath,
                                          std::string_view ident);
 
-    // One airport lookup: the stamps of the data file, its index and the
-    // preferred runways are read together at its start, and each serves the
-    // first check of its file within the lookup.
-    class Lookup {
+    // The stamps of the data file, its index and the preferred runways,
+    // read together when the outermost of these scopes opens, serve every
+    // check of those files until it closes: the lookups of one Build see
+    // the files as they were when it began, never half an old file and half
+    // a new one. Scopes within it read nothing, unless the stamps were
+    // forgotten.
+    class HeldStamps {
     public:
-        Lookup(AirportCache& cache, System& system, std::string_view dataPath);
-        ~Lookup() { cache_.stampCount_ = 0; }
-        Lookup(const Lookup&) = delete;
-        Lookup& operator=(const Lookup&) = delete;
+        HeldStamps(AirportCache& cache, System& system, std::string_view dataPath);
+        ~HeldStamps();
+        HeldStamps(const HeldStamps&) = delete;
+        HeldStamps& operator=(const HeldStamps&) = delete;
 
     private:
         AirportCache& cache_;
     };
+
+    // After the user was asked about the files (and may have changed them
+    // or chosen others), the next checks read the stamps again.
+    void ForgetStamps() { stampCount_ = 0; }
 
 private:
     // Which file a kept content came from, and its stamp then.
@@ -128,11 +136,11 @@ private:
     // Checks the file at path against source; when it changed, reads it into
     // bytes and source takes its path and stamp.
     Refresh Check(System& system, const char* path, Source& source, FileBytes& bytes);
-    // The stamp of path: the one the lookup read, once, else the system's.
+    // The stamp of path: the one held, else the system's.
     bool ReadStamp(System& system, const char* path, FileStamp& stamp);
 
-    // The paths a lookup reads the stamps of, made again when the data
-    // path changes.
+    // The paths whose stamps are held, made again when the data path
+    // changes.
     struct LookupPaths {
         std::string data;
         PathText index;
@@ -141,10 +149,10 @@ private:
         bool hasPreferred = false;
     };
     LookupPaths lookupPaths_;
-    // The stamps of the lookup under way, each taken once.
+    // The stamps held, and how many scopes hold them.
     std::array<StampQuery, 3> stamps_{};
-    std::array<bool, 3> stampTaken_{};
     std::size_t stampCount_ = 0;
+    int holders_ = 0;
 
     Source data_;
     AirportLines lines_;

@@ -193,7 +193,7 @@ AirportName LookupLegAirport(Context& context, std::uint32_t leg, std::string_vi
 {
     AppSettings& settings = context.state.settings;
     AirportCache& cache = AirportCacheOf(context.state);
-    const AirportCache::Lookup lookup(cache, context.system, settings.AirpFile.Pathname.view());
+    const AirportCache::HeldStamps stamps(cache, context.system, settings.AirpFile.Pathname.view());
     const AirportLines* lines = nullptr;
     AirportCache::DataState data;
     while ((data = cache.Data(context.system, settings.AirpFile.Pathname.c_str(), lines)) ==
@@ -201,6 +201,8 @@ AirportName LookupLegAirport(Context& context, std::uint32_t leg, std::string_vi
         const Answer answer = context.user.ShowMessage(
             IDS_DATA_OPEN_FAILED, DataFileName(settings), MessageIcon::Exclamation,
             MessageButtons::YesNo);
+        // While the question was up the files may have been put right.
+        cache.ForgetStamps();
         if (answer != Answer::Yes) {
             return ReadErrorText;
         }
@@ -210,6 +212,7 @@ AirportName LookupLegAirport(Context& context, std::uint32_t leg, std::string_vi
     if (data == AirportCache::DataState::ReadFailed) {
         context.user.ShowMessage(IDS_DATA_READ_ERROR, DataFileName(settings), MessageIcon::Stop,
                                  MessageButtons::Ok);
+        cache.ForgetStamps();
         return ReadErrorText;
     }
 

@@ -1,6 +1,7 @@
 // The Build of the main window.
 #include "route/build.h"
 
+#include "airports/airport_cache.h"
 #include "airports/leg_display.h"
 #include "resources/resource.h"
 #include "route/plan_reader.h"
@@ -28,6 +29,9 @@ bool BuildWaypointTable(Context& context, RouteTree& tree, LegTabs& tabs)
     }
 
     const BusyDisplay busy(window, kBuildingStatus);
+    // Every leg's airports from the same airport files, their stamps read once.
+    const AirportCache::HeldStamps stamps(AirportCacheOf(context.state), context.system,
+                                          context.state.settings.AirpFile.Pathname.view());
     const bool toolbar = context.state.settings.Startup.Toolbar != 0;
     for (std::uint32_t leg = 0; leg < route.legCount && leg < kMaxLegs; ++leg) {
         if (!ReadLegPoints(context, file, leg)) {

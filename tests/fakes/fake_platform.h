@@ -192,8 +192,10 @@ public:
     // Files are stamped as the file system has them, but a path the test
     // holds still keeps its stamp however the file changes behind it.
     std::map<std::string, FileStamp> heldStamps;
+    std::map<std::string, int> stampReads;
     bool ReadFileStamp(const char* path, FileStamp& stamp) override
     {
+        ++stampReads[path];
         const auto it = heldStamps.find(path);
         if (it != heldStamps.end()) {
             stamp = it->second;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     bool AllAnswersUsed() const { return answers_.empty(); }
 
     std::vector<ShownMessage> shown;
+    // What the user does while a question is up, before answering it.
+    std::function<void()> whileAsking;
 
 private:
     Answer Record(ShownMessage message)
@@ -49,6 +52,9 @@ private:
         shown.push_back(std::move(message));
         if (buttons == MessageButtons::Ok) {
             return Answer::Ok;
+        }
+        if (whileAsking) {
+            whileAsking();
         }
         if (answers_.empty()) {
             ADD_FAILURE() << "unexpected question " << shown.back().textId << ": " << shown.back().text;
