@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/field_scanner.h"
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_platform.h"
 #include "fakes/scripted_file_dialogs.h"
@@ -936,6 +937,47 @@ TEST_F(PlanReader, OpenDialogTakesTheChosenFileAndWarnsAboutFcf)
         }
     }
     EXPECT_TRUE(dialogs.AllAnswersUsed());
+}
+
+// Every number a field holds is the double from_chars reads from it, to the
+// last bit: short plain decimals, long ones, leading zeros, exponents.
+TEST(FieldScannerTest, NumbersAreReadToTheLastBit)
+{
+    std::mt19937 random(7);
+    const std::string digits = "0123456789";
+    for (int n = 0; n < 200000; ++n) {
+        std::string number;
+        const int whole = static_cast<int>(random() % 10);
+        const int fraction = static_cast<int>(random() % 18);
+        for (int i = 0; i < whole; ++i) {
+            number += digits[random() % 10];
+        }
+        if (random() % 4 != 0) {
+            number += '.';
+        }
+        for (int i = 0; i < fraction; ++i) {
+            number += digits[random() % 10];
+        }
+        if (number.find_first_of(digits) == std::string::npos) {
+            continue;
+        }
+        if (random() % 16 == 0) {
+            number += "e" + std::to_string(static_cast<int>(random() % 40) - 20);
+        }
+        double expected = 0.0;
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), expected,
+                                            std::chars_format::general);
+        ASSERT_EQ(result.ptr, number.data() + number.size()) << number;
+        for (const char* sign : {"", "-"}) {
+            SCOPED_TRACE(sign + number);
+            const std::string field = " " + std::string(sign) + number + " ";
+            FieldScanner scanner(field);
+            double read = 0.0;
+            ASSERT_TRUE(scanner.Double(read));
+            const double wanted = *sign == '-' ? -expected : expected;
+            ASSERT_EQ(std::memcmp(&read, &wanted, sizeof read), 0) << read << " " << wanted;
+        }
+    }
 }
 
 }  // namespace

@@ -162,11 +162,14 @@ public:
             }
         }
         double magnitude = 0.0;
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + i;
-        const auto result = std::from_chars(first, last, magnitude, std::chars_format::general);
-        if (result.ec != std::errc() || result.ptr != last) {
-            return false;
+        if (!ExactDecimal(text_.substr(start, i - start), magnitude)) {
+            const char* first = text_.data() + start;
+            const char* last = text_.data() + i;
+            const auto result =
+                std::from_chars(first, last, magnitude, std::chars_format::general);
+            if (result.ec != std::errc() || result.ptr != last) {
+                return false;
+            }
         }
         value = negative ? -magnitude : magnitude;
         at_ = i;
@@ -174,6 +177,33 @@ public:
     }
 
 private:
+    // Digits with an optional point, at most 15 of them and no exponent, as
+    // the coordinates of a plan are: the whole digits and the power of ten
+    // are exact doubles, so their quotient is the correctly rounded value
+    // from_chars gives, at a fraction of its cost.
+    static bool ExactDecimal(std::string_view number, double& value)
+    {
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t digits = 0;
+        int digitCount = 0;
+        int fractionDigits = 0;
+        bool point = false;
+        for (const char c : number) {
+            if (c == '.' && !point) {
+                point = true;
+            } else if (IsDigit(c) && digitCount < 15) {
+                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+                ++digitCount;
+                fractionDigits += point ? 1 : 0;
+            } else {
+                return false;
+            }
+        }
+        value = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+        return true;
+    }
+
     void SkipSpace()
     {
         while (at_ < text_.size() && IsSpace(text_[at_])) {
