@@ -15,12 +15,14 @@ Answer ConsoleUser::ShowMessage(int textId, std::string_view insert, MessageIcon
 
 Answer ConsoleUser::ShowText(std::string_view message, MessageIcon /*icon*/, MessageButtons buttons)
 {
-    std::string text(message);
+    // As a C string: up to a zero byte, if one came with an insert.
+    std::string text(message.substr(0, message.find('\0')));
     while (!text.empty() && text.back() == '\n') {
         text.pop_back();
     }
     const bool question = buttons != MessageButtons::Ok;
-    std::fprintf(out_, "%s%s\n\n", text.c_str(), question ? "\n(answered No)" : "");
+    text += question ? "\n(answered No)\n\n" : "\n\n";
+    std::fwrite(text.data(), 1, text.size(), out_);
     std::fflush(out_);
     return question ? Answer::No : Answer::Ok;
 }
