@@ -191,6 +191,18 @@ AirportCache::Refresh AirportCache::Check(System& system, const char* path, Sour
     return Refresh::Changed;
 }
 
+const AirportCache::LookupPaths& AirportCache::PathsFor(std::string_view dataPath)
+{
+    if (lookupPaths_.data != dataPath) {
+        // The stamps held point into the paths, and are of the old files.
+        ForgetStamps();
+        lookupPaths_.data = dataPath;
+        lookupPaths_.hasIndex = IndexPathFor(dataPath, lookupPaths_.index);
+        lookupPaths_.hasPreferred = PreferredRunwayPath(dataPath, lookupPaths_.preferred);
+    }
+    return lookupPaths_;
+}
+
 bool AirportCache::ReadStamp(System& system, const char* path, FileStamp& stamp)
 {
     for (std::size_t i = 0; i < stampCount_; ++i) {
@@ -209,12 +221,7 @@ AirportCache::HeldStamps::HeldStamps(AirportCache& cache, System& system, std::s
     if (cache_.stampCount_ != 0) {
         return;
     }
-    LookupPaths& paths = cache_.lookupPaths_;
-    if (paths.data != dataPath) {
-        paths.data = dataPath;
-        paths.hasIndex = IndexPathFor(dataPath, paths.index);
-        paths.hasPreferred = PreferredRunwayPath(dataPath, paths.preferred);
-    }
+    const LookupPaths& paths = cache_.PathsFor(dataPath);
     std::size_t count = 0;
     cache_.stamps_[count++].path = paths.data.c_str();
     if (paths.hasIndex) {
@@ -258,12 +265,12 @@ AirportCache::DataState AirportCache::Data(System& system, const char* dataPath,
 
 std::int32_t AirportCache::Offset(System& system, std::string_view dataPath, std::string_view ident)
 {
-    PathText indexPath;
-    if (ident.empty() || !IndexPathFor(dataPath, indexPath)) {
+    const LookupPaths& paths = PathsFor(dataPath);
+    if (ident.empty() || !paths.hasIndex) {
         return 0;
     }
     FileBytes bytes;
-    const Refresh refresh = Check(system, indexPath.c_str(), index_, bytes);
+    const Refresh refresh = Check(system, paths.index.c_str(), index_, bytes);
     if (refresh == Refresh::Missing || refresh == Refresh::ReadFailed) {
         // Without an index the search starts at the beginning.
         offsets_ = IndexOffsets{};
@@ -278,12 +285,12 @@ std::int32_t AirportCache::Offset(System& system, std::string_view dataPath, std
 const PreferredRunwayLine* AirportCache::Preferred(System& system, std::string_view dataPath,
                                                    std::string_view ident)
 {
-    PathText path;
-    if (!PreferredRunwayPath(dataPath, path)) {
+    const LookupPaths& paths = PathsFor(dataPath);
+    if (!paths.hasPreferred) {
         return nullptr;
     }
     FileBytes bytes;
-    const Refresh refresh = Check(system, path.c_str(), preferred_, bytes);
+    const Refresh refresh = Check(system, paths.preferred.c_str(), preferred_, bytes);
     if (refresh == Refresh::Missing || refresh == Refresh::ReadFailed) {
         // A missing or unreadable file is not told: it prefers nothing.
         preferredLines_.reset();

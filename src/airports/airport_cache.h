@@ -149,6 +149,7 @@ private:
         bool hasPreferred = false;
     };
     LookupPaths lookupPaths_;
+    const LookupPaths& PathsFor(std::string_view dataPath);
     // The stamps held, and how many scopes hold them.
     std::array<StampQuery, 3> stamps_{};
     std::size_t stampCount_ = 0;
