@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "airports/airport_data.h"
 #include "resources/resource.h"
 #include "route/route_tree_text.h"
 #include "route_command_fixture.h"
@@ -161,6 +162,21 @@ TEST_F(Build, DataFilePutBackDuringTheQuestionIsRead)
     EXPECT_EQ(window.Text(IDC_DEPARTURE_NAME), "Zurich");
     EXPECT_EQ(window.Text(IDC_DESTINATION_NAME), "Geneve_Cointrin");
     EXPECT_TRUE(user.AllAnswersUsed());
+}
+
+// Every leg read shows the current leg again; while the data file is
+// missing, each showing asks about it again, for both of the leg's airports.
+TEST_F(Build, EveryShowingAsksForAMissingDataFile)
+{
+    std::filesystem::remove(In("Fsb_apts.txt"));
+    UsePlan("two-legs.txt", test::kTwoLegPlan);
+    for (int i = 0; i < 4; ++i) {
+        user.QueueAnswer(Answer::No);
+    }
+    ASSERT_TRUE(BuildCommand(context, views));
+    EXPECT_EQ(MessageIds(), std::vector<int>(4, IDS_DATA_OPEN_FAILED));
+    EXPECT_TRUE(user.AllAnswersUsed());
+    EXPECT_EQ(window.Text(IDC_DEPARTURE_NAME), ReadErrorText);
 }
 
 TEST_F(Build, FailureKeepsTheLegsBuiltBeforeIt)

@@ -9,6 +9,32 @@
 #include "app/busy_display.h"
 
 namespace rw {
+namespace {
+
+// The user as the Build's showings of a leg see them: everything passed on,
+// and counted, so that a showing that told nothing is known.
+class CountedUser : public User {
+public:
+    explicit CountedUser(User& user) : user_(user) {}
+    Answer ShowMessage(int textId, std::string_view insert, MessageIcon icon,
+                       MessageButtons buttons) override
+    {
+        ++told;
+        return user_.ShowMessage(textId, insert, icon, buttons);
+    }
+    Answer ShowText(std::string_view text, MessageIcon icon, MessageButtons buttons) override
+    {
+        ++told;
+        return user_.ShowText(text, icon, buttons);
+    }
+
+    int told = 0;
+
+private:
+    User& user_;
+};
+
+}  // namespace
 
 bool BuildWaypointTable(Context& context, RouteTree& tree, LegTabs& tabs)
 {
@@ -33,12 +59,24 @@ bool BuildWaypointTable(Context& context, RouteTree& tree, LegTabs& tabs)
     const AirportCache::HeldStamps stamps(AirportCacheOf(context.state), context.system,
                                           context.state.settings.AirpFile.Pathname.view());
     const bool toolbar = context.state.settings.Startup.Toolbar != 0;
+    // Each leg read shows the current leg again. Shown once from the same
+    // airport files with nothing told, showing it again changes nothing: its
+    // points, the files and the window's fields for it are as they were.
+    CountedUser counted(context.user);
+    Context showing{context.state, counted, context.window, context.dialogs, context.system};
+    bool shownQuietly = false;
+    std::uint32_t shownLeg = 0;
     for (std::uint32_t leg = 0; leg < route.legCount && leg < kMaxLegs; ++leg) {
         if (!ReadLegPoints(context, file, leg)) {
             return false;
         }
         CompleteLeg(route, leg);
-        ShowLegAirports(context, route.currentLeg, false);
+        if (!shownQuietly || shownLeg != route.currentLeg || shownLeg == leg) {
+            const int told = counted.told;
+            ShowLegAirports(showing, route.currentLeg, false);
+            shownQuietly = counted.told == told;
+            shownLeg = route.currentLeg;
+        }
         // Showing the leg clears the status text; the Build is not done yet.
         window.SetStatusText(kBuildingStatus);
         AddLegBranch(tree, route, leg);
