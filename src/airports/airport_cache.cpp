@@ -41,7 +41,11 @@ AirportLines::AirportLines(std::string_view bytes) : AirportLines(FileBytes(byte
 AirportLines::AirportLines(FileBytes bytes) : bytes_(std::move(bytes))
 {
     ForEachLine(bytes_.View(), [&](std::size_t start, std::string_view line) {
-        const std::string_view key = LineIdent(line);
+        // A line within the limit that begins with a character of a field
+        // has its identifier there: no need to look for it.
+        const bool plain = !line.empty() && line.size() <= kDataLineLength && !IsSpace(line[0]) &&
+                           line[0] != '\0';
+        const std::string_view key = plain ? line.substr(0, 1) : LineIdent(line);
         if (!key.empty()) {
             initials_[InitialOf(key)].lines.push_back(static_cast<std::uint32_t>(start));
         }
