@@ -2,8 +2,15 @@
 #include "route/plan_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "common/file_kind.h"
 #include "common/field_scanner.h"
@@ -67,6 +74,7 @@ bool HasFcfExtension(std::string_view fileName)
 bool PlanFile::Open(const char* path)
 {
     Close();
+#if defined(_WIN32)
     // Binary, so that CR LF is handled alike on every platform and positions
     // are plain byte offsets.
     if (!IsRegularFile(path)) {
@@ -78,14 +86,68 @@ bool PlanFile::Open(const char* path)
     }
     // The blocks go straight into ours, not through a second buffer.
     std::setvbuf(file_, nullptr, _IONBF, 0);
+#else
+    // Not blocking, so that a FIFO is refused, not waited on; only a regular
+    // file is read.
+    fd_ = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+        return false;
+    }
+    struct stat status;
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        Close();
+        return false;
+    }
+    openedSize_ = static_cast<long>(status.st_size);
+#endif
     if (!block_) {
         block_.reset(new char[kBlockSize]);
     }
+    open_ = true;
     at_ = filled_ = 0;
     blockStart_ = 0;
     failed_ = false;
     ended_ = false;
     return true;
+}
+
+bool PlanFile::ReadBlock(char* to, std::size_t size, std::size_t& read)
+{
+#if defined(_WIN32)
+    read = std::fread(to, 1, size, file_);
+    return std::ferror(file_) == 0;
+#else
+    read = 0;
+    while (read < size) {
+        const ssize_t got = ::read(fd_, to + read, size - read);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        read += static_cast<std::size_t>(got);
+        // A short read that reaches the size the file had is its end: no
+        // second read to hear so.
+        if (read < size && blockStart_ + static_cast<long>(read) >= openedSize_) {
+            break;
+        }
+    }
+    return true;
+#endif
+}
+
+bool PlanFile::SeekTo(long position)
+{
+#if defined(_WIN32)
+    std::clearerr(file_);
+    return std::fseek(file_, position, SEEK_SET) == 0;
+#else
+    return ::lseek(fd_, static_cast<off_t>(position), SEEK_SET) == static_cast<off_t>(position);
+#endif
 }
 
 int PlanFile::Peek()
@@ -96,8 +158,7 @@ int PlanFile::Peek()
         }
         blockStart_ += static_cast<long>(filled_);
         at_ = 0;
-        filled_ = std::fread(block_.get(), 1, kBlockSize, file_);
-        failed_ = std::ferror(file_) != 0;
+        failed_ = !ReadBlock(block_.get(), kBlockSize, filled_);
         // A short block is the file's last: no read needed to learn it.
         ended_ = filled_ < kBlockSize;
         if (filled_ == 0) {
@@ -109,15 +170,23 @@ int PlanFile::Peek()
 
 void PlanFile::Close()
 {
+#if defined(_WIN32)
     if (file_ != nullptr) {
         std::fclose(file_);
         file_ = nullptr;
     }
+#else
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+#endif
+    open_ = false;
 }
 
 PlanFile::Read PlanFile::ReadPiece(std::string_view& piece)
 {
-    if (file_ == nullptr) {
+    if (!open_) {
         return Read::Error;
     }
     // The piece is copied a run at a time: up to its line end, or as much
@@ -159,7 +228,7 @@ PlanFile::Read PlanFile::ReadPiece(std::string_view& piece)
 
 bool PlanFile::Tell(std::int32_t& position)
 {
-    if (file_ == nullptr) {
+    if (!open_) {
         return false;
     }
     const long at = blockStart_ + static_cast<long>(at_);
@@ -172,7 +241,7 @@ bool PlanFile::Tell(std::int32_t& position)
 
 bool PlanFile::Seek(std::int32_t position)
 {
-    if (file_ == nullptr || position < 0) {
+    if (!open_ || position < 0) {
         return false;
     }
     // A place in the block read last is there already.
@@ -181,12 +250,11 @@ bool PlanFile::Seek(std::int32_t position)
         at_ = static_cast<std::size_t>(position - blockStart_);
         return true;
     }
-    std::clearerr(file_);
     at_ = filled_ = 0;
     blockStart_ = position;
     failed_ = false;
     ended_ = false;
-    return std::fseek(file_, position, SEEK_SET) == 0;
+    return SeekTo(position);
 }
 
 bool ParseSectionLine(std::string_view line, std::int32_t& number)

@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] bool Open(const char* path);
     void Close();
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return open_; }
 
     enum class Read { Piece, End, Error };
 
@@ -46,8 +46,18 @@ private:
     // The next byte of the file, not taken, or EOF (after the last byte, or
     // on an error).
     int Peek();
+    // Up to size bytes from the file's place on into to, fewer only at its
+    // end; false on an error, with read telling what came before it.
+    bool ReadBlock(char* to, std::size_t size, std::size_t& read);
+    bool SeekTo(long position);
 
+    bool open_ = false;
+#if defined(_WIN32)
     std::FILE* file_ = nullptr;
+#else
+    int fd_ = -1;
+    long openedSize_ = 0;  // the file's size when it was opened
+#endif
     char buffer_[kPieceLength + 1] = {};
     // The file is read in blocks: block_ holds the bytes from blockStart_
     // on, of which at_ to filled_ are not taken yet.
