@@ -732,8 +732,9 @@ TEST_F(Lookup, AnswersAsTheScanFromTheIndexOffset)
     }
 }
 
-// The three files are read once and kept; each lookup checks every one of
-// them and reads again one that was changed, replaced or removed.
+// The three files are read once and kept; each lookup outside a Build
+// checks every one of them and reads again one that was changed, replaced or
+// removed.
 TEST_F(Lookup, ChangedFilesAreReadAgain)
 {
     const std::string first = "LSZH Zurich 1416 a b 10_28 14_32 16_34\n";

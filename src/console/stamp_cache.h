@@ -1,6 +1,6 @@
 // The stamps of files read together again and again (the airport data, its
-// index and the preferred runways at every lookup), for less than a walk of
-// each path.
+// index and the preferred runways at every Build and every lookup outside
+// one), for less than a walk of each path.
 //
 // One stat of their folder stands for the walk to each name in it: while
 // the folder's stamp stays what it was, no name in it was added, removed or
