@@ -134,21 +134,29 @@ public:
         std::size_t i = at_;
         const bool negative = TakeSign(text_, i);
         const std::size_t start = i;
+        // The digits as a whole number, while they are few enough to be one
+        // exactly.
+        std::uint64_t digits = 0;
         std::size_t digitCount = 0;
+        std::size_t fractionDigits = 0;
         while (i < text_.size() && IsDigit(text_[i])) {
+            digits = digits * 10 + static_cast<std::uint64_t>(text_[i] - '0');
             ++i;
             ++digitCount;
         }
         if (i < text_.size() && text_[i] == '.') {
             ++i;
             while (i < text_.size() && IsDigit(text_[i])) {
+                digits = digits * 10 + static_cast<std::uint64_t>(text_[i] - '0');
                 ++i;
                 ++digitCount;
+                ++fractionDigits;
             }
         }
         if (digitCount == 0) {
             return false;
         }
+        bool exponent = false;
         if (i < text_.size() && (text_[i] == 'e' || text_[i] == 'E')) {
             std::size_t e = i + 1;
             if (e < text_.size() && (text_[e] == '+' || text_[e] == '-')) {
@@ -159,10 +167,16 @@ public:
                     ++e;
                 }
                 i = e;
+                exponent = true;
             }
         }
         double magnitude = 0.0;
-        if (!ExactDecimal(text_.substr(start, i - start), magnitude)) {
+        if (!exponent && digitCount <= kExactDigits) {
+            // The plan's coordinates: the whole digits and the power of ten
+            // are exact doubles, so their quotient is the correctly rounded
+            // value from_chars gives, at a fraction of its cost.
+            magnitude = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+        } else {
             const char* first = text_.data() + start;
             const char* last = text_.data() + i;
             const auto result =
@@ -177,32 +191,9 @@ public:
     }
 
 private:
-    // Digits with an optional point, at most 15 of them and no exponent, as
-    // the coordinates of a plan are: the whole digits and the power of ten
-    // are exact doubles, so their quotient is the correctly rounded value
-    // from_chars gives, at a fraction of its cost.
-    static bool ExactDecimal(std::string_view number, double& value)
-    {
-        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        std::uint64_t digits = 0;
-        int digitCount = 0;
-        int fractionDigits = 0;
-        bool point = false;
-        for (const char c : number) {
-            if (c == '.' && !point) {
-                point = true;
-            } else if (IsDigit(c) && digitCount < 15) {
-                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-                ++digitCount;
-                fractionDigits += point ? 1 : 0;
-            } else {
-                return false;
-            }
-        }
-        value = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
-        return true;
-    }
+    static constexpr std::size_t kExactDigits = 15;
+    static constexpr double kPowersOfTen[kExactDigits + 1] = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
     void SkipSpace()
     {
