@@ -107,9 +107,9 @@ public:
     // The stamps of the data file, its index and the preferred runways,
     // read together when the outermost of these scopes opens, serve every
     // check of those files until it closes: the lookups of one Build see
-    // the files as they were when it began, never half an old file and half
-    // a new one. Scopes within it read nothing, unless the stamps were
-    // forgotten.
+    // the files as they were when it began, so a plan's legs never come part
+    // from a file and part from its replacement. Scopes within it read
+    // nothing, unless the stamps were forgotten.
     class HeldStamps {
     public:
         HeldStamps(AirportCache& cache, System& system, std::string_view dataPath);
@@ -149,6 +149,7 @@ private:
         bool hasPreferred = false;
     };
     LookupPaths lookupPaths_;
+    // The paths for dataPath; a new data path forgets the stamps held.
     const LookupPaths& PathsFor(std::string_view dataPath);
     // The stamps held, and how many scopes hold them.
     std::array<StampQuery, 3> stamps_{};
