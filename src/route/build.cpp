@@ -61,7 +61,8 @@ bool BuildWaypointTable(Context& context, RouteTree& tree, LegTabs& tabs)
     const bool toolbar = context.state.settings.Startup.Toolbar != 0;
     // Each leg read shows the current leg again. Shown once from the same
     // airport files with nothing told, showing it again changes nothing: its
-    // points, the files and the window's fields for it are as they were.
+    // points, the files and the window's fields for it are as they were,
+    // unless the leg just read is the one shown.
     CountedUser counted(context.user);
     Context showing{context.state, counted, context.window, context.dialogs, context.system};
     bool shownQuietly = false;

@@ -103,7 +103,6 @@ bool PlanFile::Open(const char* path)
     if (!block_) {
         block_.reset(new char[kBlockSize]);
     }
-    open_ = true;
     at_ = filled_ = 0;
     blockStart_ = 0;
     failed_ = false;
@@ -181,12 +180,20 @@ void PlanFile::Close()
         fd_ = -1;
     }
 #endif
-    open_ = false;
+}
+
+bool PlanFile::IsOpen() const
+{
+#if defined(_WIN32)
+    return file_ != nullptr;
+#else
+    return fd_ >= 0;
+#endif
 }
 
 PlanFile::Read PlanFile::ReadPiece(std::string_view& piece)
 {
-    if (!open_) {
+    if (!IsOpen()) {
         return Read::Error;
     }
     // The piece is copied a run at a time: up to its line end, or as much
@@ -228,7 +235,7 @@ PlanFile::Read PlanFile::ReadPiece(std::string_view& piece)
 
 bool PlanFile::Tell(std::int32_t& position)
 {
-    if (!open_) {
+    if (!IsOpen()) {
         return false;
     }
     const long at = blockStart_ + static_cast<long>(at_);
@@ -241,7 +248,7 @@ bool PlanFile::Tell(std::int32_t& position)
 
 bool PlanFile::Seek(std::int32_t position)
 {
-    if (!open_ || position < 0) {
+    if (!IsOpen() || position < 0) {
         return false;
     }
     // A place in the block read last is there already.

@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] bool Open(const char* path);
     void Close();
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const;
 
     enum class Read { Piece, End, Error };
 
@@ -51,7 +51,6 @@ private:
     bool ReadBlock(char* to, std::size_t size, std::size_t& read);
     bool SeekTo(long position);
 
-    bool open_ = false;
 #if defined(_WIN32)
     std::FILE* file_ = nullptr;
 #else
