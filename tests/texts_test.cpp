@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "resources/resource.h"
 
 namespace rw {
@@ -64,6 +66,15 @@ TEST(Texts, CountsAreFormattedWithPrintf)
     EXPECT_EQ(FormatPrintf(LoadText(IDS_BATCH_DONE), 3),
               "Drag n Drop operation completed\na Total of 3 Flightplans where processed!");
     EXPECT_EQ(FormatPrintf("%s - %s", "Routewright", ""), "Routewright - ");
+    // Texts of every length come whole, at the edges of a line and beyond.
+    for (const std::size_t length : {0u, 1u, 254u, 255u, 256u, 257u, 4000u}) {
+        const std::string name(length, 'x');
+        EXPECT_EQ(FormatPrintf("[%s]", name.c_str()), "[" + name + "]") << length;
+    }
+    // A zero byte is part of the text, not its end.
+    EXPECT_EQ(FormatPrintf("a%cb", 0), std::string("a\0b", 3));
+    EXPECT_EQ(FormatPrintf("%s%c", std::string(300, 'y').c_str(), 0),
+              std::string(300, 'y') + std::string(1, '\0'));
 }
 
 }  // namespace

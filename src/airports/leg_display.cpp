@@ -3,10 +3,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "airports/airport_data.h"
 #include "airports/runways.h"
-#include "common/texts.h"
 #include "export/naming.h"
 #include "resources/resource.h"
 
@@ -42,7 +42,7 @@ std::string CruiseAltitudeText(double altitudeFt)
     } else {
         whole = static_cast<std::int32_t>(altitudeFt);
     }
-    return FormatPrintf("%d", static_cast<int>(whole));
+    return std::to_string(whole);
 }
 
 void ShowLegAirports(Context& context, std::uint32_t leg, bool showBusy)

@@ -67,18 +67,25 @@ std::string FormatText(int id, std::string_view insert) { return FormatWithName(
 
 std::string FormatPrintfV(const char* format, va_list args)
 {
+    // Most texts fit a line: formatted once, here, and copied; a longer one
+    // is formatted again at its length.
+    char line[256];
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    const int n = std::vsnprintf(line, sizeof line, format, copy);
     va_end(copy);
-    std::string out;
-    if (n > 0) {
-        out.resize(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), format, args);
-        // The count, not a terminator, ends the text: "%c" of a zero gives a
-        // zero byte, as a file stream writes it.
-        out.resize(static_cast<std::size_t>(n));
+    if (n <= 0) {
+        return std::string();
     }
+    const auto length = static_cast<std::size_t>(n);
+    // The count, not a terminator, ends the text: "%c" of a zero gives a
+    // zero byte, as a file stream writes it.
+    if (length < sizeof line) {
+        return std::string(line, length);
+    }
+    std::string out(length + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), format, args);
+    out.resize(length);
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include "route/route_tree_text.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/texts.h"
 #include "route/geodesy.h"
@@ -120,9 +121,15 @@ void FillLegTabs(LegTabs& tabs, const RouteStore& route)
     for (std::uint32_t leg = 0; leg < std::min(route.legCount, kMaxLegs); ++leg) {
         const RoutePoint* first = route.DeparturePoint(leg);
         const RoutePoint* last = route.DestinationPoint(leg);
-        tabs.InsertTab(static_cast<int>(leg),
-                       FormatPrintf("%s -> %s", first ? first->ident.c_str() : "",
-                                    last ? last->ident.c_str() : ""));
+        std::string title;
+        if (first != nullptr) {
+            title += first->ident.view();
+        }
+        title += " -> ";
+        if (last != nullptr) {
+            title += last->ident.view();
+        }
+        tabs.InsertTab(static_cast<int>(leg), title);
     }
 }
 
