@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <set>
 #include <string>
@@ -129,6 +130,30 @@ TEST_F(Build, ASecondBuildStartsAfresh)
     EXPECT_EQ(state.route.legCount, 1u);
     EXPECT_DOUBLE_EQ(state.route.routeDistance, firstDistance);
     EXPECT_EQ(window.Entries(IDC_LANDING_RUNWAYS), (std::vector<std::string>{"04 22 ", "05 23 "}));
+}
+
+// Nothing of the plan before stays in the store: every point past its leg's
+// count is zero bytes, as the plan writers' fixed-width fields expect.
+TEST_F(Build, LeavesNothingOfThePlanBefore)
+{
+    UsePlan("two-legs.txt", test::kTwoLegPlan);
+    ASSERT_TRUE(BuildCommand(context, views));
+    UsePlan("short.txt", PlanText({
+                             "FPL 1",
+                             "FWP 0 A LSZH N 47 27.48 E 008 32.93 1400",
+                             "FWP 0 A LSGG N 46 14.28 E 006 06.54 1300",
+                         }));
+    ASSERT_TRUE(BuildCommand(context, views));
+    ASSERT_EQ(state.route.legCount, 1u);
+    ASSERT_EQ(state.route.legInfo[0].pointCount, 2u);
+
+    static const unsigned char zero[sizeof(RoutePoint)] = {};
+    for (std::uint32_t leg = 0; leg < kMaxLegs; ++leg) {
+        for (std::uint32_t i = state.route.legInfo[leg].pointCount; i < kMaxLegPoints; ++i) {
+            EXPECT_EQ(std::memcmp(&state.route.legs[leg].points[i], zero, sizeof zero), 0)
+                << "leg " << leg << ", point " << i;
+        }
+    }
 }
 
 // The lookups of a Build see the airport files as they were when it began:

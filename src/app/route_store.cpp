@@ -1,6 +1,7 @@
 // The route store's reset and point access.
 #include "app/route_store.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace rw {
@@ -9,9 +10,23 @@ void RouteStore::Reset()
 {
     const int built = RouteBuilt;
     const int unsaved = RouteUnsaved;
-    std::memset(static_cast<void*>(this), 0, sizeof(*this));
+    // Points past a leg's count are zero already, so only the counted ones
+    // are cleared: a plan uses a few of the 160, and clearing them all
+    // would sweep the processor's cache at every Build.
+    for (std::uint32_t leg = 0; leg < kMaxLegs; ++leg) {
+        ClearLegPoints(leg);
+    }
+    auto* rest = reinterpret_cast<unsigned char*>(legInfo);
+    std::memset(rest, 0, static_cast<std::size_t>(reinterpret_cast<unsigned char*>(this + 1) - rest));
     RouteBuilt = built;
     RouteUnsaved = unsaved;
+}
+
+void RouteStore::ClearLegPoints(std::uint32_t leg)
+{
+    const std::uint32_t count = std::min(legInfo[leg].pointCount, kMaxLegPoints);
+    std::memset(static_cast<void*>(legs[leg].points), 0, count * sizeof(RoutePoint));
+    legInfo[leg].pointCount = 0;
 }
 
 const RoutePoint* RouteStore::PointAt(std::uint32_t leg, std::uint32_t index) const

@@ -87,6 +87,8 @@ struct RouteStore {
 
     // Zeroes every byte of the store but the two flags.
     void Reset();
+    // Zeroes the points of leg (below kMaxLegs) and its count.
+    void ClearLegPoints(std::uint32_t leg);
 
     // The point index of leg, or null when it is not one of the leg's points.
     RoutePoint* PointAt(std::uint32_t leg, std::uint32_t index);
@@ -99,6 +101,9 @@ struct RouteStore {
 
 // Reset and ClearPoint clear whole records byte by byte, so that no stale text
 // is left behind a terminator for a writer of fixed-width fields to pick up.
+// Points are stored only below their leg's count, and a count falls only
+// through ClearLegPoints: so every point past the count is all zero, and
+// Reset need not clear those.
 static_assert(std::is_trivially_copyable_v<RouteStore>);
 
 // Every byte of the point zero.

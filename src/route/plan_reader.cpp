@@ -410,7 +410,7 @@ bool ReadLegPoints(Context& context, PlanFile& file, std::uint32_t legIndex)
     }
     LegInfo& info = route.legInfo[legIndex];
     RouteLeg& leg = route.legs[legIndex];
-    info.pointCount = 0;
+    route.ClearLegPoints(legIndex);
     if (!file.Seek(info.filePos)) {
         ShowStop(context, IDS_SOURCE_READ_ERROR);
         return false;
