@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace rw {
 namespace {
@@ -78,6 +80,57 @@ TEST(Geodesy, LatitudesBeyondThePoleStayNumbers)
     // N 91 at E 0 is N 89 at E 180; the haversine comes out just below 0.
     EXPECT_EQ(GreatCircleDistance(91.0, 0.0, 89.0, 180.0), 0.0);
     EXPECT_FALSE(std::isnan(TrueCourse(91.0, 0.0, 89.0, 180.0)));
+}
+
+// The route's segments work each point's sines out once: distances and
+// courses stay those of the plain formulas, each sine and cosine taken
+// where it is used, to the last bit, in every plan.
+TEST(Geodesy, SharedPositionsGiveThePlainFormulasToTheBit)
+{
+    const auto plainDistance = [](double lat1, double lon1, double lat2, double lon2) {
+        const double phi1 = lat1 * kDegreesToRadians;
+        const double phi2 = lat2 * kDegreesToRadians;
+        const double a = std::sin((phi2 - phi1) / 2.0);
+        const double b = std::sin((lon2 * kDegreesToRadians - lon1 * kDegreesToRadians) / 2.0);
+        const double h =
+            std::min(1.0, std::max(0.0, a * a + std::cos(phi1) * std::cos(phi2) * b * b));
+        return std::trunc(std::asin(std::sqrt(h)) * kEarthDiameterMetres * 10.0) / 10.0;
+    };
+    const auto plainCourse = [](double lat1, double lon1, double lat2, double lon2) {
+        const double phi1 = lat1 * kDegreesToRadians;
+        const double phi2 = lat2 * kDegreesToRadians;
+        const double deltaLambda = lon2 * kDegreesToRadians - lon1 * kDegreesToRadians;
+        const double y = std::sin(deltaLambda) * std::cos(phi2);
+        const double x = std::cos(phi1) * std::sin(phi2) -
+                         std::sin(phi1) * std::cos(phi2) * std::cos(deltaLambda);
+        double theta = std::fmod(std::atan2(y, x), kFullTurn) * kRadiansToDegrees;
+        if (theta < 0.0) {
+            theta += 360.0;
+        }
+        return std::trunc(theta + 0.5);
+    };
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> latitude(-90.0, 90.0);
+    std::uniform_real_distribution<double> longitude(-180.0, 180.0);
+    std::uniform_real_distribution<double> step(-3.0, 3.0);
+    for (int i = 0; i < 100000; ++i) {
+        const double lat1 = latitude(random);
+        const double lon1 = longitude(random);
+        // Mostly the short segments of a route, some across the globe.
+        const double lat2 =
+            i % 4 == 0 ? latitude(random) : std::clamp(lat1 + step(random), -90.0, 90.0);
+        const double lon2 = i % 4 == 0 ? longitude(random) : lon1 + step(random);
+        const GeoPosition from = ToGeoPosition(lat1, lon1);
+        const GeoPosition to = ToGeoPosition(lat2, lon2);
+        const double distance = plainDistance(lat1, lon1, lat2, lon2);
+        const double course = plainCourse(lat1, lon1, lat2, lon2);
+        ASSERT_EQ(GreatCircleDistance(from, to), distance)
+            << lat1 << " " << lon1 << " " << lat2 << " " << lon2;
+        ASSERT_EQ(GreatCircleDistance(lat1, lon1, lat2, lon2), distance);
+        ASSERT_EQ(TrueCourse(from, to), course)
+            << lat1 << " " << lon1 << " " << lat2 << " " << lon2;
+        ASSERT_EQ(TrueCourse(lat1, lon1, lat2, lon2), course);
+    }
 }
 
 }  // namespace

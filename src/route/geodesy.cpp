@@ -35,15 +35,21 @@ double ToSignedDegrees(char hemisphere, std::int32_t degrees, double minutes)
     return value;
 }
 
-double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2)
+GeoPosition ToGeoPosition(double latitude, double longitude)
 {
-    const double phi1 = lat1 * kDegreesToRadians;
-    const double lambda1 = lon1 * kDegreesToRadians;
-    const double phi2 = lat2 * kDegreesToRadians;
-    const double lambda2 = lon2 * kDegreesToRadians;
-    const double a = std::sin((phi2 - phi1) / 2.0);
-    const double b = std::sin((lambda2 - lambda1) / 2.0);
-    double h = a * a + std::cos(phi1) * std::cos(phi2) * b * b;
+    GeoPosition position;
+    position.phi = latitude * kDegreesToRadians;
+    position.lambda = longitude * kDegreesToRadians;
+    position.sinPhi = std::sin(position.phi);
+    position.cosPhi = std::cos(position.phi);
+    return position;
+}
+
+double GreatCircleDistance(const GeoPosition& from, const GeoPosition& to)
+{
+    const double a = std::sin((to.phi - from.phi) / 2.0);
+    const double b = std::sin((to.lambda - from.lambda) / 2.0);
+    double h = a * a + from.cosPhi * to.cosPhi * b * b;
     // Rounding can lift h of nearly opposite points above 1, and latitudes
     // beyond 90 degrees (the source is not range-checked) can make it
     // negative: either would leave the arc sine undefined.
@@ -56,21 +62,26 @@ double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2)
     return TruncateToInt32(d * 10.0) / 10.0;
 }
 
-double TrueCourse(double lat1, double lon1, double lat2, double lon2)
+double TrueCourse(const GeoPosition& from, const GeoPosition& to)
 {
-    const double phi1 = lat1 * kDegreesToRadians;
-    const double lambda1 = lon1 * kDegreesToRadians;
-    const double phi2 = lat2 * kDegreesToRadians;
-    const double lambda2 = lon2 * kDegreesToRadians;
-    const double deltaLambda = lambda2 - lambda1;
-    const double y = std::sin(deltaLambda) * std::cos(phi2);
-    const double x =
-        std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(deltaLambda);
+    const double deltaLambda = to.lambda - from.lambda;
+    const double y = std::sin(deltaLambda) * to.cosPhi;
+    const double x = from.cosPhi * to.sinPhi - from.sinPhi * to.cosPhi * std::cos(deltaLambda);
     double theta = std::fmod(std::atan2(y, x), kFullTurn) * kRadiansToDegrees;
     if (theta < 0.0) {
         theta += 360.0;
     }
     return TruncateToInt32(theta + 0.5);
+}
+
+double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2)
+{
+    return GreatCircleDistance(ToGeoPosition(lat1, lon1), ToGeoPosition(lat2, lon2));
+}
+
+double TrueCourse(double lat1, double lon1, double lat2, double lon2)
+{
+    return TrueCourse(ToGeoPosition(lat1, lon1), ToGeoPosition(lat2, lon2));
 }
 
 }  // namespace rw

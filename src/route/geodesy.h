@@ -23,4 +23,17 @@ double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2);
 // 0 to 360, rounded half up (359.5 and above give 360).
 double TrueCourse(double lat1, double lon1, double lat2, double lon2);
 
+// A point in radians with the sine and cosine of its latitude, worked out
+// once for the distance and course of the segment it ends and of the one
+// it starts. The results are those of the functions above to the bit.
+struct GeoPosition {
+    double phi = 0.0;     // latitude
+    double lambda = 0.0;  // longitude
+    double sinPhi = 0.0;
+    double cosPhi = 1.0;
+};
+GeoPosition ToGeoPosition(double latitude, double longitude);
+double GreatCircleDistance(const GeoPosition& from, const GeoPosition& to);
+double TrueCourse(const GeoPosition& from, const GeoPosition& to);
+
 }  // namespace rw

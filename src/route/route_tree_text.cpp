@@ -79,22 +79,22 @@ void CompleteLeg(RouteStore& route, std::uint32_t leg)
     RoutePoint* points = route.legs[leg].points;
     info.cruiseAltitude = 0.0;
     info.legDistance = 0.0;
+    // Each point's position serves the segment it ends and the one it starts.
+    GeoPosition previous;
     for (std::uint32_t i = 0; i < PointCount(route, leg); ++i) {
         RoutePoint& p = points[i];
         if (p.type != 'A' && p.altitude > info.cruiseAltitude) {
             info.cruiseAltitude = p.altitude;
         }
-        if (i == 0) {
-            continue;
+        const GeoPosition position = ToGeoPosition(p.latitude, p.longitude);
+        if (i != 0) {
+            p.track = TrueCourse(previous, position);
+            p.distance = GreatCircleDistance(previous, position) / 1852.0;
+            info.legDistance += p.distance;
+            route.routeDistance += p.distance;
+            p.cumulativeDistance = info.legDistance;
         }
-        const RoutePoint& previous = points[i - 1];
-        p.track = TrueCourse(previous.latitude, previous.longitude, p.latitude, p.longitude);
-        p.distance =
-            GreatCircleDistance(previous.latitude, previous.longitude, p.latitude, p.longitude) /
-            1852.0;
-        info.legDistance += p.distance;
-        route.routeDistance += p.distance;
-        p.cumulativeDistance = info.legDistance;
+        previous = position;
     }
 }
 
