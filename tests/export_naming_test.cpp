@@ -201,6 +201,11 @@ TEST(PlanExtension, ReplacesOnlyInTheFileNamePart)
         ReplaceExtension(text, ".pln");
         EXPECT_EQ(text, c.replaced);
     }
+    // A longer extension on a name at the end of the buffer is cut with it.
+    const std::string full = std::string(PathText::capacity - 2, 'a');
+    PathText text(full + ".x");
+    ReplaceExtension(text, ".pln");
+    EXPECT_EQ(text, (full + ".pln").substr(0, PathText::capacity));
 }
 
 TEST(PlanExtension, OfEachKind)

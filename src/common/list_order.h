@@ -2,7 +2,9 @@
 // keep a list themselves: the same order the sorted combo box gives.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,7 @@ namespace rw {
 // before the marks; bytes beyond ASCII, whose place depends on the code page,
 // after the letters in byte order. The locale also skips "'" and "-" when
 // it ranks two texts; here they only rank after the other marks.
-inline int ListCharWeight(unsigned char c)
+constexpr int RankListChar(unsigned char c)
 {
     constexpr std::string_view kMarks = " !\"#$%&()*,./:;?@[\\]^_`{|}~+<=>'-";
     if (c >= 'a' && c <= 'z') {
@@ -36,6 +38,18 @@ inline int ListCharWeight(unsigned char c)
     }
     return 0x200 + c;
 }
+
+// The ranks of all 256 bytes, looked up: lists are sorted entry by entry.
+inline constexpr std::array<std::int16_t, 256> kListCharWeights = [] {
+    std::array<std::int16_t, 256> weights{};
+    for (int c = 0; c < 256; ++c) {
+        weights[static_cast<std::size_t>(c)] =
+            static_cast<std::int16_t>(RankListChar(static_cast<unsigned char>(c)));
+    }
+    return weights;
+}();
+
+inline int ListCharWeight(unsigned char c) { return kListCharWeights[c]; }
 
 // Below, equal to or above 0 as a ranks before, with or after b; texts that
 // differ only in the case of letters rank together.

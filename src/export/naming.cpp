@@ -1,6 +1,8 @@
 // Generated plan names and the extension rule.
 #include "export/naming.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "common/paths.h"
@@ -16,9 +18,14 @@ void ReplaceExtension(PathText& text, std::string_view extension)
     if (dot == std::string_view::npos || dot < FileNameStart(whole)) {
         return;
     }
-    std::string replaced(whole.substr(0, dot));
-    replaced += extension;
-    text = replaced;
+    // Built beside the text, which it replaces: what passes the capacity is
+    // cut off, as the assignment of the whole would cut it.
+    char replaced[PathText::capacity + 1];
+    const std::size_t kept = std::min(dot, PathText::capacity);
+    std::memcpy(replaced, whole.data(), kept);
+    const std::size_t added = std::min(extension.size(), PathText::capacity - kept);
+    std::memcpy(replaced + kept, extension.data(), added);
+    text = std::string_view(replaced, kept + added);
 }
 
 void MakePlanFileName(Context& context, std::string_view folder, PathText& path, PathText& name,
@@ -26,9 +33,13 @@ void MakePlanFileName(Context& context, std::string_view folder, PathText& path,
 {
     AppState& state = context.state;
     // folder may be a view into path itself: take it before path changes.
-    std::string full(folder);
-    if (full.empty() || !IsFolderSeparator(full.back())) {
-        full += kPathSeparator;
+    // (Room for a whole folder, its separator and a whole name; the path
+    // keeps what fits.)
+    char full[2 * (PathText::capacity + 1)];
+    std::size_t length = folder.size() < PathText::capacity ? folder.size() : PathText::capacity;
+    std::memcpy(full, folder.data(), length);
+    if (length == 0 || !IsFolderSeparator(full[length - 1])) {
+        full[length++] = kPathSeparator;
     }
 
     const RouteStore& route = state.route;
@@ -52,8 +63,10 @@ void MakePlanFileName(Context& context, std::string_view folder, PathText& path,
     }
 
     ReplaceExtension(name, PlanExtension(kind));
-    full += name.view();
-    path = full;
+    const std::string_view nameText = name.view();
+    std::memcpy(full + length, nameText.data(), nameText.size());
+    length += nameText.size();
+    path = std::string_view(full, length);
 }
 
 void NameDestinationPlan(Context& context)
