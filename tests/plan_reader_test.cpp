@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -941,6 +942,15 @@ TEST_F(PlanReader, OpenDialogTakesTheChosenFileAndWarnsAboutFcf)
 
 // Every number a field holds is the double from_chars reads from it, to the
 // last bit: short plain decimals, long ones, leading zeros, exponents.
+// White space is the C library's in the "C" locale, and only that: bytes
+// above 127 are letters of some code page.
+TEST(FieldScannerTest, WhiteSpaceIsTheCLocales)
+{
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_EQ(IsSpace(static_cast<char>(code)), std::isspace(code) != 0) << "code " << code;
+    }
+}
+
 TEST(FieldScannerTest, NumbersAreReadToTheLastBit)
 {
     std::mt19937 random(7);

@@ -14,7 +14,9 @@ namespace rw {
 // White space as the C library sees it in the "C" locale.
 inline bool IsSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    // Most characters are above the blank: one comparison tells them.
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' && (u == ' ' || (u >= '\t' && u <= '\r'));
 }
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
