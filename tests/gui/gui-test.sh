@@ -24,7 +24,15 @@ app_pid=
 log=$outdir/gui-$scenario.log
 : >"$log"
 
-driver() { $wine "$driver" "$@"; }
+# A step that hangs fails on its own, named, before the test's time is up.
+driver() {
+  local code=0
+  timeout 90 $wine "$driver" "$@" || code=$?
+  if [ "$code" -eq 124 ]; then
+    echo "FAIL: driver $* did not end in 90 seconds" >&2
+  fi
+  return "$code"
+}
 
 start_app() {
   $wine "$exe" "$@" >>"$log" 2>&1 &
