@@ -17,7 +17,8 @@ void RouteStore::Reset()
         ClearLegPoints(leg);
     }
     auto* rest = reinterpret_cast<unsigned char*>(legInfo);
-    std::memset(rest, 0, static_cast<std::size_t>(reinterpret_cast<unsigned char*>(this + 1) - rest));
+    const auto* end = reinterpret_cast<unsigned char*>(this + 1);
+    std::memset(rest, 0, static_cast<std::size_t>(end - rest));
     RouteBuilt = built;
     RouteUnsaved = unsaved;
 }
