@@ -4,6 +4,9 @@
 # SESSION is a running wine-session.sh session; BITS is 32 or 64. Exit 77
 # (skipped) when this machine cannot run programs of that width.
 set -euo pipefail
+# A step that fails without a word of its own is named (the scenarios' own
+# EXIT traps still clean up).
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND (exit $?)" >&2' ERR
 
 scenario=$1 session=$2 exe=$3 driver=$4 outdir=$5 bits=$6
 here=$(cd "$(dirname "$0")" && pwd)
