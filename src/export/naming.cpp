@@ -36,7 +36,7 @@ void MakePlanFileName(Context& context, std::string_view folder, PathText& path,
     // (Room for a whole folder, its separator and a whole name; the path
     // keeps what fits.)
     char full[2 * (PathText::capacity + 1)];
-    std::size_t length = std::min(folder.size(), PathText::capacity);
+    std::size_t length = folder.size() < PathText::capacity ? folder.size() : PathText::capacity;
     std::memcpy(full, folder.data(), length);
     if (length == 0 || !IsFolderSeparator(full[length - 1])) {
         full[length++] = kPathSeparator;
