@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iterator>
@@ -647,7 +648,8 @@ void ExpectFoundAsScanned(const std::string& bytes, const std::vector<std::size_
 }
 
 // From any offset: a line start, inside a line, at a "\n", at and beyond
-// the end.
+// the end; asked in rising, falling and mixed order, so that the lines are
+// sorted out from the end in one go, a line at a time and in leaps.
 TEST(AirportLinesTest, FindWhatTheScanFindsFromAnyOffset)
 {
     std::mt19937 random(20240201);
@@ -663,6 +665,10 @@ TEST(AirportLinesTest, FindWhatTheScanFindsFromAnyOffset)
                 offsets.push_back(offset);
             }
         }
+        ExpectFoundAsScanned(bytes, offsets);
+        std::reverse(offsets.begin(), offsets.end());
+        ExpectFoundAsScanned(bytes, offsets);
+        std::shuffle(offsets.begin(), offsets.end(), random);
         ExpectFoundAsScanned(bytes, offsets);
     }
 }

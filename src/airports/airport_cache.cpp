@@ -38,18 +38,55 @@ std::size_t InitialOf(std::string_view key)
 
 AirportLines::AirportLines(std::string_view bytes) : AirportLines(FileBytes(bytes)) {}
 
-AirportLines::AirportLines(FileBytes bytes) : bytes_(std::move(bytes))
+AirportLines::AirportLines(FileBytes bytes)
+    : bytes_(std::move(bytes)), scannedFrom_(bytes_.View().size())
 {
-    ForEachLine(bytes_.View(), [&](std::size_t start, std::string_view line) {
+}
+
+void AirportLines::ScanFrom(std::size_t offset) const
+{
+    // The lines a scan from offset reads start at the first line start at or
+    // after it; those from scannedFrom_ on are sorted already.
+    const std::string_view bytes = bytes_.View();
+    std::size_t first = offset;
+    if (first > 0 && bytes[first - 1] != '\n') {
+        const void* newline = std::memchr(bytes.data() + first, '\n', scannedFrom_ - first);
+        first = newline == nullptr
+                    ? scannedFrom_
+                    : static_cast<std::size_t>(static_cast<const char*>(newline) - bytes.data()) + 1;
+    }
+    if (first >= scannedFrom_) {
+        return;
+    }
+    std::array<std::vector<std::uint32_t>, 256> found;
+    ForEachLine(bytes.substr(first, scannedFrom_ - first), [&](std::size_t start, std::string_view line) {
         // A line within the limit that begins with a character of a field
         // has its identifier there: no need to look for it.
         const bool plain = !line.empty() && line.size() <= kDataLineLength && !IsSpace(line[0]) &&
                            line[0] != '\0';
         const std::string_view key = plain ? line.substr(0, 1) : LineIdent(line);
         if (!key.empty()) {
-            initials_[InitialOf(key)].lines.push_back(static_cast<std::uint32_t>(start));
+            found[InitialOf(key)].push_back(static_cast<std::uint32_t>(first + start));
         }
     });
+    // The lines found come before those sorted earlier.
+    for (std::size_t c = 0; c < found.size(); ++c) {
+        if (found[c].empty()) {
+            continue;
+        }
+        Initial& initial = initials_[c];
+        if (initial.lines.empty()) {
+            initial.lines.swap(found[c]);
+        } else {
+            initial.lines.insert(initial.lines.begin(), found[c].begin(), found[c].end());
+        }
+        // Its table by field is made again, with them.
+        initial.built = false;
+        initial.groups.clear();
+        initial.starts.clear();
+        initial.slots.clear();
+    }
+    scannedFrom_ = first;
 }
 
 void AirportLines::Build(Initial& initial) const
@@ -143,6 +180,9 @@ bool AirportLines::Find(std::size_t offset, std::string_view ident, std::string_
             line = rest;
             return true;
         }
+    }
+    if (offset < scannedFrom_) {
+        ScanFrom(offset);
     }
     const Group* group = GroupOf(ident);
     if (group == nullptr) {

@@ -50,8 +50,10 @@ private:
         std::uint32_t count;
     };
     // The lines whose first field begins with one character, up to case.
-    // Their table by field is made at the first lookup that needs it: a run
-    // mostly looks up airports of a few initials.
+    // They are sorted out from the file's end down to the lowest offset a
+    // lookup started from, and their table by field is made at the first
+    // lookup that needs it: a run mostly looks up airports of a few
+    // initials, each from its place in the index on.
     struct Initial {
         std::vector<std::uint32_t> lines;  // line starts, in file order
         bool built = false;
@@ -63,9 +65,13 @@ private:
     std::string_view LineAt(std::size_t start) const;
     bool HoldsKey(const Group& group, std::uint32_t hash, std::string_view key) const;
     void Build(Initial& initial) const;
+    // Sorts out the lines from the first line start at or after offset up
+    // to scannedFrom_.
+    void ScanFrom(std::size_t offset) const;
     const Group* GroupOf(std::string_view ident) const;
 
     FileBytes bytes_;
+    mutable std::size_t scannedFrom_ = 0;  // the lines starting here or later are sorted out
     mutable std::array<Initial, 256> initials_;
 };
 
