@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -661,6 +663,30 @@ TEST(PlanDate, CommandLineProgramGivesTheLocalesLongForm)
     EXPECT_EQ(system.LongDate(1706745600), "Thursday, 1 February 2024");
     EXPECT_EQ(system.LongDate(0), "Thursday, 1 January 1970");
     EXPECT_EQ(system.LongDate(1700000000), "Tuesday, 14 November 2023");
+}
+
+// A group's files are synced one file system at a time; a folder's first
+// file tells its file system, and a missing one of a folder not seen yet
+// fails the group. A file missing from a folder seen is left to the rename
+// that would put it in place.
+TEST(CommandLineSync, OneFileOfEachFolderTellsItsFileSystem)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / ("rw_sync_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    for (const char* folder : {"msfs", "nav"}) {
+        fs::create_directories(root / folder);
+        for (const char* file : {"a.tmp", "b.tmp"}) {
+            std::ofstream(root / folder / file) << "plan";
+        }
+    }
+    const auto at = [&](const char* relative) { return (root / relative).string(); };
+    ConsoleSystem system;
+    EXPECT_TRUE(system.SyncFiles({at("msfs/a.tmp"), at("msfs/b.tmp"), at("nav/a.tmp")}));
+    EXPECT_FALSE(system.SyncFiles({at("msfs/a.tmp"), at("sfp/a.tmp")}));
+    EXPECT_FALSE(system.SyncFiles({at("nav/missing.tmp"), at("nav/a.tmp")}));
+    EXPECT_TRUE(system.SyncFiles({at("nav/a.tmp"), at("nav/missing.tmp")}));
+    fs::remove_all(root);
 }
 
 // The frame's messages of each format, reached through its writer.

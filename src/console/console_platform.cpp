@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -133,8 +134,17 @@ bool ConsoleSystem::SyncOutput(OutputFile file) { return ::fsync(static_cast<int
 bool ConsoleSystem::SyncFiles(const std::vector<std::string>& paths)
 {
     // One sync of each file system puts all its files on the disk at once.
+    // The files of one folder lie on one file system: a folder's first file
+    // tells which, and the others need no stat of their own.
     std::vector<dev_t> synced;
+    std::vector<std::string_view> folders;
     for (const std::string& path : paths) {
+        const std::string_view folder = std::string_view(path).substr(0, path.rfind('/') + 1);
+        if (!folder.empty() &&
+            std::find(folders.begin(), folders.end(), folder) != folders.end()) {
+            continue;
+        }
+        folders.push_back(folder);
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0) {
             return false;
