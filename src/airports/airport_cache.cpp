@@ -50,25 +50,26 @@ void AirportLines::ScanFrom(std::size_t offset) const
     const std::string_view bytes = bytes_.View();
     std::size_t first = offset;
     if (first > 0 && bytes[first - 1] != '\n') {
-        const void* newline = std::memchr(bytes.data() + first, '\n', scannedFrom_ - first);
-        first = newline == nullptr
-                    ? scannedFrom_
-                    : static_cast<std::size_t>(static_cast<const char*>(newline) - bytes.data()) + 1;
+        const auto* newline =
+            static_cast<const char*>(std::memchr(bytes.data() + first, '\n', scannedFrom_ - first));
+        first = newline == nullptr ? scannedFrom_
+                                   : static_cast<std::size_t>(newline - bytes.data()) + 1;
     }
     if (first >= scannedFrom_) {
         return;
     }
     std::array<std::vector<std::uint32_t>, 256> found;
-    ForEachLine(bytes.substr(first, scannedFrom_ - first), [&](std::size_t start, std::string_view line) {
+    const auto sortOut = [&](std::size_t start, std::string_view line) {
         // A line within the limit that begins with a character of a field
         // has its identifier there: no need to look for it.
-        const bool plain = !line.empty() && line.size() <= kDataLineLength && !IsSpace(line[0]) &&
-                           line[0] != '\0';
+        const bool plain =
+            !line.empty() && line.size() <= kDataLineLength && !IsSpace(line[0]) && line[0] != '\0';
         const std::string_view key = plain ? line.substr(0, 1) : LineIdent(line);
         if (!key.empty()) {
             found[InitialOf(key)].push_back(static_cast<std::uint32_t>(first + start));
         }
-    });
+    };
+    ForEachLine(bytes.substr(first, scannedFrom_ - first), sortOut);
     // The lines found come before those sorted earlier.
     for (std::size_t c = 0; c < found.size(); ++c) {
         if (found[c].empty()) {

@@ -140,8 +140,7 @@ bool ConsoleSystem::SyncFiles(const std::vector<std::string>& paths)
     std::vector<std::string_view> folders;
     for (const std::string& path : paths) {
         const std::string_view folder = std::string_view(path).substr(0, path.rfind('/') + 1);
-        if (!folder.empty() &&
-            std::find(folders.begin(), folders.end(), folder) != folders.end()) {
+        if (!folder.empty() && std::find(folders.begin(), folders.end(), folder) != folders.end()) {
             continue;
         }
         folders.push_back(folder);
