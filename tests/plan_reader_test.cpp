@@ -940,8 +940,6 @@ TEST_F(PlanReader, OpenDialogTakesTheChosenFileAndWarnsAboutFcf)
     EXPECT_TRUE(dialogs.AllAnswersUsed());
 }
 
-// Every number a field holds is the double from_chars reads from it, to the
-// last bit: short plain decimals, long ones, leading zeros, exponents.
 // White space is the C library's in the "C" locale, and only that: bytes
 // above 127 are letters of some code page.
 TEST(FieldScannerTest, WhiteSpaceIsTheCLocales)
@@ -951,6 +949,8 @@ TEST(FieldScannerTest, WhiteSpaceIsTheCLocales)
     }
 }
 
+// Every number a field holds is the double from_chars reads from it, to the
+// last bit: short plain decimals, long ones, leading zeros, exponents.
 TEST(FieldScannerTest, NumbersAreReadToTheLastBit)
 {
     std::mt19937 random(7);
