@@ -923,10 +923,11 @@ TEST_F(WriterFrame, AFailedReplacementLeavesTheEarlierPlan)
 }
 
 // Every output call of a plan fails in turn, as a full disk and as an I/O
-// error, in every format, saved alone and in a batch's group: the earlier
-// plan stays byte for byte, nothing is left beside it, the format's message
-// is shown and the plan is not written. A small buffer makes the plan
-// several writes.
+// error, in every format, saved alone and in a batch's group, over an
+// earlier plan and as a new one: the earlier plan stays byte for byte, a new
+// one leaves no file, nothing is left beside them, the format's message is
+// shown and the plan is not written. A small buffer makes the plan several
+// writes.
 TEST_F(WriterFrame, EveryFailingOutputCallLeavesTheEarlierPlan)
 {
     constexpr std::size_t kBuffer = 64;
@@ -934,57 +935,76 @@ TEST_F(WriterFrame, EveryFailingOutputCallLeavesTheEarlierPlan)
     state.route.currentLeg = test::kLongLeg;
     std::vector<std::string> written;
     state.exports.planWritten = [&written](const std::string& path) { written.push_back(path); };
-    for (const bool grouped : {false, true}) {
-        state.exports.groupPlans = grouped;
-        for (const FrameTexts& t : kFrameTexts) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(t.kind)) + (grouped ? " grouped" : ""));
-            const std::string fileName =
-                "trip" + std::string(PlanExtension(static_cast<int>(t.kind)));
-            // The plan's result, and whether it is written once the group is.
-            const auto write = [&] {
-                PathText path(In(fileName));
-                PathText name(fileName);
-                written.clear();
-                const bool result = WritePlanFile(context, path, name, t.kind, ContentOf(t.kind),
-                                                  PlanSink::kNoLimit, kBuffer);
-                CommitPlans(context);
-                return result && written == std::vector<std::string>{In(fileName)};
-            };
-            system.outputCalls.clear();
-            system.failAt = -1;
-            ASSERT_TRUE(write());
-            const std::vector<std::string> calls = system.outputCalls;
-            ASSERT_GT(std::count(calls.begin(), calls.end(), "write"), 2);
-            ASSERT_EQ(calls.back(), "rename");
-            ASSERT_EQ(std::count(calls.begin(), calls.end(), grouped ? "sync files" : "sync"), 1);
+    for (const bool earlier : {true, false}) {
+        for (const bool grouped : {false, true}) {
+            state.exports.groupPlans = grouped;
+            for (const FrameTexts& t : kFrameTexts) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(t.kind)) +
+                             (grouped ? " grouped" : "") + (earlier ? " earlier" : " new"));
+                const std::string fileName =
+                    "trip" + std::string(PlanExtension(static_cast<int>(t.kind)));
+                const auto setUp = [&] {
+                    if (earlier) {
+                        WriteBytes(In(fileName), "earlier plan");
+                    } else {
+                        std::filesystem::remove(In(fileName));
+                    }
+                };
+                // The plan's result, and whether it is written once the group is.
+                const auto write = [&] {
+                    PathText path(In(fileName));
+                    PathText name(fileName);
+                    written.clear();
+                    const bool result =
+                        WritePlanFile(context, path, name, t.kind, ContentOf(t.kind),
+                                      PlanSink::kNoLimit, kBuffer);
+                    CommitPlans(context);
+                    return result && written == std::vector<std::string>{In(fileName)};
+                };
+                setUp();
+                system.outputCalls.clear();
+                system.failAt = -1;
+                ASSERT_TRUE(write());
+                const std::vector<std::string> calls = system.outputCalls;
+                ASSERT_GT(std::count(calls.begin(), calls.end(), "write"), 2);
+                // A new plan is written under its own name: nothing to rename.
+                ASSERT_EQ(std::count(calls.begin(), calls.end(), "rename"), earlier ? 1 : 0);
+                ASSERT_EQ(std::count(calls.begin(), calls.end(), grouped ? "sync files" : "sync"),
+                          1);
 
-            for (const test::OutputFault fault :
-                 {test::OutputFault::NoSpace, test::OutputFault::IoError}) {
-                for (std::size_t at = 0; at < calls.size(); ++at) {
-                    SCOPED_TRACE(calls[at] + " " + std::to_string(at) +
-                                 (fault == test::OutputFault::NoSpace ? " no space" : " I/O error"));
-                    WriteBytes(In(fileName), "earlier plan");
-                    user.shown.clear();
-                    state.exports.pendingFailed = 0;
-                    system.outputCalls.clear();
-                    system.failAt = static_cast<int>(at);
-                    system.fault = fault;
-                    EXPECT_FALSE(write());
-                    const int expected = calls[at] == "create" || calls[at] == "rename"
-                                             ? t.createFailed
-                                             : t.writeError;
-                    const std::vector<int> shown = ShownIds(user);
-                    ASSERT_FALSE(shown.empty());
-                    EXPECT_EQ(std::count(shown.begin(), shown.end(), expected),
-                              static_cast<std::ptrdiff_t>(shown.size()));
-                    EXPECT_EQ(ReadBytes(In(fileName)), "earlier plan");
-                    EXPECT_EQ(FilesIn(), std::vector<std::string>{fileName});
-                    const bool late = calls[at] == "sync files" || calls[at] == "rename";
-                    EXPECT_EQ(state.exports.pendingFailed, grouped && late ? 1 : 0);
+                for (const test::OutputFault fault :
+                     {test::OutputFault::NoSpace, test::OutputFault::IoError}) {
+                    for (std::size_t at = 0; at < calls.size(); ++at) {
+                        SCOPED_TRACE(calls[at] + " " + std::to_string(at) +
+                                     (fault == test::OutputFault::NoSpace ? " no space"
+                                                                          : " I/O error"));
+                        setUp();
+                        user.shown.clear();
+                        state.exports.pendingFailed = 0;
+                        system.outputCalls.clear();
+                        system.failAt = static_cast<int>(at);
+                        system.fault = fault;
+                        EXPECT_FALSE(write());
+                        const int expected = calls[at] == "create" || calls[at] == "rename"
+                                                 ? t.createFailed
+                                                 : t.writeError;
+                        const std::vector<int> shown = ShownIds(user);
+                        ASSERT_FALSE(shown.empty());
+                        EXPECT_EQ(std::count(shown.begin(), shown.end(), expected),
+                                  static_cast<std::ptrdiff_t>(shown.size()));
+                        if (earlier) {
+                            EXPECT_EQ(ReadBytes(In(fileName)), "earlier plan");
+                            EXPECT_EQ(FilesIn(), std::vector<std::string>{fileName});
+                        } else {
+                            EXPECT_TRUE(FilesIn().empty());
+                        }
+                        const bool late = calls[at] == "sync files" || calls[at] == "rename";
+                        EXPECT_EQ(state.exports.pendingFailed, grouped && late ? 1 : 0);
+                    }
                 }
+                system.failAt = -1;
+                std::filesystem::remove(In(fileName));
             }
-            system.failAt = -1;
-            std::filesystem::remove(In(fileName));
         }
     }
 }
@@ -998,11 +1018,13 @@ TEST_F(WriterFrame, AGroupsWaitingPlanIsAskedAboutAndReplacedInOrder)
     PathText path(In("trip.sbp"));
     PathText name("trip.sbp");
     ASSERT_TRUE(Write(ExportKind::SquawkBox, path, name));
-    EXPECT_TRUE(FilesIn().size() == 1 && FilesIn()[0] != "trip.sbp");
+    // A new plan is made under its own name; the second one beside it.
+    EXPECT_EQ(FilesIn(), std::vector<std::string>{"trip.sbp"});
     user.QueueAnswer(Answer::Yes);
     state.route.currentLeg = test::kTwoPointLeg;
     ASSERT_TRUE(Write(ExportKind::SquawkBox, path, name));
     EXPECT_EQ(ShownIds(user), std::vector<int>{40056});
+    EXPECT_EQ(FilesIn().size(), 2u);
     CommitPlans(context);
     EXPECT_EQ(FilesIn(), std::vector<std::string>{"trip.sbp"});
     MemorySink last;

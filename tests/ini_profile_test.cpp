@@ -132,7 +132,9 @@ TEST_F(IniProfileTest, AFailedWriteLeavesTheFileWhole)
         ASSERT_TRUE(profile.WriteString("Startup", "Menuoption", "0"));
     }
     const std::vector<std::string> calls = system_.outputCalls;
-    ASSERT_EQ(calls, (std::vector<std::string>{"create", "write", "sync", "close", "rename"}));
+    // The file's own name is taken, so the new one is made beside it.
+    ASSERT_EQ(calls,
+              (std::vector<std::string>{"create", "create", "write", "sync", "close", "rename"}));
     for (const test::OutputFault fault : {test::OutputFault::NoSpace, test::OutputFault::IoError}) {
         for (std::size_t at = 0; at < calls.size(); ++at) {
             SCOPED_TRACE(calls[at] + (fault == test::OutputFault::NoSpace ? " no space" : " I/O"));

@@ -43,6 +43,16 @@ bool ReplacingFile::Create(std::string_view target, std::string_view prefix)
     target_ = target;
     failed_ = false;
     used_ = 0;
+    switch (system_.CreateOutput(target_, file_)) {
+    case CreateOutcome::Created:
+        temporary_ = target_;
+        return true;
+    case CreateOutcome::NameTaken:
+        break;
+    case CreateOutcome::Failed:
+        file_ = kNoOutputFile;
+        return false;
+    }
     const std::string folder(target.substr(0, FileNameStart(target)));
     for (int attempt = 0; attempt < 1000; ++attempt) {
         std::string candidate = folder + std::string(prefix) + std::to_string(ProcessNumber()) +
@@ -111,6 +121,10 @@ bool ReplacingFile::Replace()
 {
     if (temporary_.empty() || file_ != kNoOutputFile || failed_) {
         return false;
+    }
+    if (InPlace()) {
+        temporary_.clear();
+        return true;
     }
     if (!system_.RenameOver(temporary_, target_)) {
         Abandon();

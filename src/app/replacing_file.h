@@ -1,6 +1,9 @@
 // A file written under a name of its own beside the file it replaces, and
 // put in that file's place only when every byte of it is on the disk: a
 // failure at any step leaves the earlier file as it was and no stray file.
+// A target that does not exist yet has no earlier file to keep: it is made
+// under its own name, which spares the file system a name and a rename, and
+// removed again when anything fails.
 #pragma once
 
 #include <cstddef>
@@ -24,10 +27,11 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Creates the temporary file in target's folder, named prefix, this
-    // process's number and a counter; only a free name is taken, so two
-    // writers never share one and files left by a killed run never run the
-    // names out. False when no file could be made.
+    // Creates target itself when no file has its name; otherwise the
+    // temporary file in target's folder, named prefix, this process's number
+    // and a counter. Only a free name is taken, so two writers never share
+    // one, an earlier file is never opened for writing, and files left by a
+    // killed run never run the names out. False when no file could be made.
     [[nodiscard]] bool Create(std::string_view target, std::string_view prefix);
 
     // False once any write failed; later bytes are dropped.
@@ -39,18 +43,20 @@ public:
     // then).
     [[nodiscard]] bool Finish(bool sync = true);
 
-    // The finished temporary file's path, which is the caller's to put in
-    // place or remove from now on.
+    // The finished file's path (the target's when it was made in place),
+    // which is the caller's to put in place or remove from now on.
     std::string Release();
 
     // Puts the finished file in the target's place; false (and the
     // temporary file removed) when the rename failed.
     [[nodiscard]] bool Replace();
 
-    // Closes and removes the temporary file, if there is one.
+    // Closes and removes the file being written, if there is one.
     void Abandon();
 
     const std::string& TemporaryPath() const { return temporary_; }
+    // Whether the file is written under the target's own name.
+    bool InPlace() const { return !temporary_.empty() && temporary_ == target_; }
 
 private:
     bool WriteBuffer();
@@ -62,7 +68,7 @@ private:
     OutputFile file_ = kNoOutputFile;
     bool failed_ = false;
     std::string target_;
-    std::string temporary_;  // empty when there is no temporary file
+    std::string temporary_;  // the file being written; empty when there is none
 };
 
 }  // namespace rw

@@ -140,7 +140,7 @@ void CommitPlans(Context& context)
             ++exports.pendingFailed;
             continue;
         }
-        if (!context.system.RenameOver(plan.temporary, plan.path)) {
+        if (plan.temporary != plan.path && !context.system.RenameOver(plan.temporary, plan.path)) {
             context.system.RemoveOutput(plan.temporary);
             context.user.ShowMessage(format.createFailedText, plan.name, MessageIcon::Exclamation,
                                      MessageButtons::Ok);
