@@ -18,6 +18,7 @@
 #include <optional>
 #include <sstream>
 
+#include "common/paths.h"
 #include "console/console_platform.h"
 #include "export/naming.h"
 #include "export_test_support.h"
@@ -686,6 +687,13 @@ TEST(CommandLineSync, OneFileOfEachFolderTellsItsFileSystem)
     EXPECT_FALSE(system.SyncFiles({at("msfs/a.tmp"), at("sfp/a.tmp")}));
     EXPECT_FALSE(system.SyncFiles({at("nav/missing.tmp"), at("nav/a.tmp")}));
     EXPECT_TRUE(system.SyncFiles({at("nav/a.tmp"), at("nav/missing.tmp")}));
+    // In the background, with the answer of each sync's own files.
+    system.StartSyncFiles({at("msfs/a.tmp"), at("nav/b.tmp")});
+    EXPECT_TRUE(system.FinishSyncFiles());
+    system.StartSyncFiles({at("sfp/a.tmp")});
+    EXPECT_FALSE(system.FinishSyncFiles());
+    system.StartSyncFiles({at("nav/a.tmp")});
+    EXPECT_TRUE(system.FinishSyncFiles());
     fs::remove_all(root);
 }
 
@@ -1009,27 +1017,55 @@ TEST_F(WriterFrame, EveryFailingOutputCallLeavesTheEarlierPlan)
     }
 }
 
-// In a group, a plan waiting for its place counts as there: a second plan
-// of the same name asks before it replaces it, and the last one written wins.
-TEST_F(WriterFrame, AGroupsWaitingPlanIsAskedAboutAndReplacedInOrder)
+// A batch's groups: one is synced while the next is written, and is put in
+// place before the next is sent. A plan of either counts as there even when
+// its target has gone meanwhile (a second plan of its name asks first), and
+// the last one written wins.
+TEST_F(WriterFrame, GroupsTakeTheirPlacesInTheOrderWritten)
 {
     state.exports.groupPlans = true;
-    state.route.currentLeg = test::kLongLeg;
-    PathText path(In("trip.sbp"));
-    PathText name("trip.sbp");
-    ASSERT_TRUE(Write(ExportKind::SquawkBox, path, name));
-    // A new plan is made under its own name; the second one beside it.
-    EXPECT_EQ(FilesIn(), std::vector<std::string>{"trip.sbp"});
+    std::vector<std::string> written;
+    state.exports.planWritten = [&written](const std::string& path) {
+        written.push_back(std::string(FileNamePart(path)));
+    };
+    const auto write = [&](const char* file, std::uint32_t leg) {
+        state.route.currentLeg = leg;
+        PathText path(In(file));
+        PathText name(file);
+        return Write(ExportKind::SquawkBox, path, name);
+    };
+    const auto content = [&](std::uint32_t leg) {
+        state.route.currentLeg = leg;
+        MemorySink sink;
+        EXPECT_TRUE(ContentOf(ExportKind::SquawkBox)(context, sink, "trip.sbp"));
+        return sink.bytes;
+    };
+
+    WriteBytes(In("trip.sbp"), "earlier plan");
     user.QueueAnswer(Answer::Yes);
-    state.route.currentLeg = test::kTwoPointLeg;
-    ASSERT_TRUE(Write(ExportKind::SquawkBox, path, name));
-    EXPECT_EQ(ShownIds(user), std::vector<int>{40056});
-    EXPECT_EQ(FilesIn().size(), 2u);
+    ASSERT_TRUE(write("trip.sbp", test::kLongLeg));
+    ASSERT_TRUE(write("new.sbp", test::kLongLeg));
+    StartGroupSync(context);
+    ASSERT_EQ(system.syncs.size(), 1u);
+    EXPECT_EQ(system.syncs[0].size(), 2u);
+    EXPECT_EQ(system.syncs[0][1], In("new.sbp"));  // made under its own name
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(ReadBytes(In("trip.sbp")), "earlier plan");
+
+    std::filesystem::remove(In("trip.sbp"));
+    user.QueueAnswer(Answer::Yes);
+    ASSERT_TRUE(write("trip.sbp", test::kTwoPointLeg));
+    EXPECT_EQ(ShownIds(user), (std::vector<int>{40056, 40056}));
+    StartGroupSync(context);
+    EXPECT_EQ(written, (std::vector<std::string>{"trip.sbp", "new.sbp"}));
+    EXPECT_EQ(ReadBytes(In("trip.sbp")), content(test::kLongLeg));
+
     CommitPlans(context);
-    EXPECT_EQ(FilesIn(), std::vector<std::string>{"trip.sbp"});
-    MemorySink last;
-    ASSERT_TRUE(ContentOf(ExportKind::SquawkBox)(context, last, "trip.sbp"));
-    EXPECT_EQ(ReadBytes(In("trip.sbp")), last.bytes);
+    EXPECT_EQ(system.syncs.size(), 2u);
+    EXPECT_EQ(written, (std::vector<std::string>{"trip.sbp", "new.sbp", "trip.sbp"}));
+    EXPECT_EQ(ReadBytes(In("trip.sbp")), content(test::kTwoPointLeg));
+    EXPECT_EQ(FilesIn(), (std::vector<std::string>{"new.sbp", "trip.sbp"}));
+    EXPECT_TRUE(user.AllAnswersUsed());
 }
 
 TEST_F(WriterFrame, SuccessLeavesOnlyThePlanAndClearsUnsaved)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/fixed_text.h"
@@ -42,6 +43,10 @@ struct ExportState {
     // plans instead of one each.
     bool groupPlans = false;
     std::vector<PendingPlan> pendingPlans;
+    std::vector<PendingPlan> syncingPlans;  // the group before, on its way to the disk
+    // The targets of the waiting plans written beside them, with how many
+    // plans wait to replace each.
+    std::unordered_map<std::string, int> waitingTargets;
     std::chrono::steady_clock::time_point pendingSince;
     int pendingFailed = 0;  // plans of groups that could not be put in place
 };

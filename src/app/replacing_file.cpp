@@ -36,22 +36,17 @@ ReplacingFile::ReplacingFile(System& system, std::size_t bufferSize)
 
 ReplacingFile::~ReplacingFile() { Abandon(); }
 
-bool ReplacingFile::Create(std::string_view target, std::string_view prefix)
+bool ReplacingFile::Create(std::string_view target, std::string_view prefix, bool makeTarget)
 {
     static std::atomic<unsigned> counter{0};
     Abandon();
     target_ = target;
     failed_ = false;
     used_ = 0;
-    switch (system_.CreateOutput(target_, file_)) {
-    case CreateOutcome::Created:
-        temporary_ = target_;
-        return true;
-    case CreateOutcome::NameTaken:
-        break;
-    case CreateOutcome::Failed:
-        file_ = kNoOutputFile;
-        return false;
+    switch (makeTarget ? system_.CreateOutput(target_, file_) : CreateOutcome::NameTaken) {
+        case CreateOutcome::Created: temporary_ = target_; return true;
+        case CreateOutcome::NameTaken: break;
+        case CreateOutcome::Failed: file_ = kNoOutputFile; return false;
     }
     const std::string folder(target.substr(0, FileNameStart(target)));
     for (int attempt = 0; attempt < 1000; ++attempt) {

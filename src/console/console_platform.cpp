@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string_view>
+#include <system_error>
 #include <locale.h>
 #include <time.h>
 #include <sys/stat.h>
@@ -92,6 +93,9 @@ std::string ConsoleSystem::LongDate(std::int64_t unixSeconds)
 
 ConsoleSystem::~ConsoleSystem()
 {
+    if (sync_.joinable()) {
+        sync_.join();
+    }
     if (dateLocale_ != static_cast<locale_t>(nullptr)) {
         freelocale(dateLocale_);
     }
@@ -130,6 +134,29 @@ bool ConsoleSystem::WriteOutput(OutputFile file, const char* data, std::size_t s
 }
 
 bool ConsoleSystem::SyncOutput(OutputFile file) { return ::fsync(static_cast<int>(file)) == 0; }
+
+void ConsoleSystem::StartSyncFiles(std::vector<std::string> paths)
+{
+    if (sync_.joinable()) {
+        sync_.join();
+    }
+    synced_ = false;
+    syncPaths_ = std::move(paths);
+    try {
+        sync_ = std::thread([this] { synced_ = SyncFiles(syncPaths_); });
+    } catch (const std::system_error&) {
+        // No thread to be had: synced here and now.
+        synced_ = SyncFiles(syncPaths_);
+    }
+}
+
+bool ConsoleSystem::FinishSyncFiles()
+{
+    if (sync_.joinable()) {
+        sync_.join();
+    }
+    return synced_;
+}
 
 bool ConsoleSystem::SyncFiles(const std::vector<std::string>& paths)
 {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/stamp_cache.h"
@@ -47,7 +48,11 @@ public:
     [[nodiscard]] CreateOutcome CreateOutput(const std::string& path, OutputFile& file) override;
     [[nodiscard]] bool WriteOutput(OutputFile file, const char* data, std::size_t size) override;
     [[nodiscard]] bool SyncOutput(OutputFile file) override;
-    [[nodiscard]] bool SyncFiles(const std::vector<std::string>& paths) override;
+    // The sync goes on in a thread of its own.
+    void StartSyncFiles(std::vector<std::string> paths) override;
+    [[nodiscard]] bool FinishSyncFiles() override;
+    // The sync itself: each file system holding one of the files, once.
+    [[nodiscard]] static bool SyncFiles(const std::vector<std::string>& paths);
     [[nodiscard]] bool CloseOutput(OutputFile file) override;
     void RemoveOutput(const std::string& path) override;
     // The file system here keeps one name a file: the path's own.
@@ -60,6 +65,9 @@ private:
     locale_t dateLocale_ = static_cast<locale_t>(nullptr);
     int dateDay_ = -1;  // the day of dateText_: year, month and day in one number
     std::string dateText_;
+    std::thread sync_;
+    std::vector<std::string> syncPaths_;  // the files of the sync last started
+    bool synced_ = false;                 // and its answer
 };
 
 // Nothing to pick with on a terminal: the answer is "nothing chosen".

@@ -105,33 +105,23 @@ namespace {
 constexpr std::size_t kGroupFiles = 3000;
 constexpr auto kGroupAge = std::chrono::milliseconds(500);
 
-bool PlanPending(const ExportState& exports, std::string_view path)
-{
-    for (const PendingPlan& plan : exports.pendingPlans) {
-        if (plan.path == path) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-void CommitPlans(Context& context)
+// Waits for the sync of the group before and puts its plans in place.
+void PlaceSyncedPlans(Context& context)
 {
     ExportState& exports = context.state.exports;
-    std::vector<PendingPlan> plans = std::move(exports.pendingPlans);
-    exports.pendingPlans.clear();
-    if (plans.empty()) {
+    if (exports.syncingPlans.empty()) {
         return;
     }
-    std::vector<std::string> temporaries;
-    temporaries.reserve(plans.size());
+    std::vector<PendingPlan> plans = std::move(exports.syncingPlans);
+    exports.syncingPlans.clear();
+    const bool onDisk = context.system.FinishSyncFiles();
     for (const PendingPlan& plan : plans) {
-        temporaries.push_back(plan.temporary);
-    }
-    const bool onDisk = context.system.SyncFiles(temporaries);
-    for (const PendingPlan& plan : plans) {
+        if (plan.temporary != plan.path) {
+            const auto waiting = exports.waitingTargets.find(plan.path);
+            if (waiting != exports.waitingTargets.end() && --waiting->second == 0) {
+                exports.waitingTargets.erase(waiting);
+            }
+        }
         const ExportFormat& format = ExportFormatOf(static_cast<ExportKind>(plan.kind));
         if (!onDisk) {
             context.system.RemoveOutput(plan.temporary);
@@ -153,6 +143,33 @@ void CommitPlans(Context& context)
     }
 }
 
+}  // namespace
+
+// The group before is put in place first, so plans take their places in the
+// order they were written.
+void StartGroupSync(Context& context)
+{
+    ExportState& exports = context.state.exports;
+    PlaceSyncedPlans(context);
+    if (exports.pendingPlans.empty()) {
+        return;
+    }
+    exports.syncingPlans = std::move(exports.pendingPlans);
+    exports.pendingPlans.clear();
+    std::vector<std::string> files;
+    files.reserve(exports.syncingPlans.size());
+    for (const PendingPlan& plan : exports.syncingPlans) {
+        files.push_back(plan.temporary);
+    }
+    context.system.StartSyncFiles(std::move(files));
+}
+
+void CommitPlans(Context& context)
+{
+    StartGroupSync(context);
+    PlaceSyncedPlans(context);
+}
+
 bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind kind,
                    PlanContent content, std::size_t byteLimit, std::size_t bufferSize)
 {
@@ -166,8 +183,11 @@ bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind 
         return false;
     }
     ExportState& exports = context.state.exports;
-    if (!context.state.settings.Startup.Overwrite &&
-        (PlanFileExists(path.c_str()) || PlanPending(exports, path.view()))) {
+    // A plan of the batch waiting to replace the target counts as there,
+    // even when the target has gone meanwhile.
+    const bool waiting =
+        !exports.waitingTargets.empty() && exports.waitingTargets.count(path.str()) != 0;
+    if (!context.state.settings.Startup.Overwrite && (PlanFileExists(path.c_str()) || waiting)) {
         if (user.ShowMessage(format.existsText, name.view(), MessageIcon::Exclamation,
                              MessageButtons::YesNo) != Answer::Yes) {
             return false;
@@ -175,7 +195,8 @@ bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind 
     }
 
     FileSink sink(context.system, bufferSize);
-    if (!sink.File().Create(path.view(), kTemporaryPrefix)) {
+    // Nor is it made in place then: the waiting plan would be put over it.
+    if (!sink.File().Create(path.view(), kTemporaryPrefix, /*makeTarget=*/!waiting)) {
         user.ShowMessage(format.createFailedText, name.view(), MessageIcon::Exclamation,
                          MessageButtons::Ok);
         return false;
@@ -196,6 +217,9 @@ bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind 
         if (exports.pendingPlans.empty()) {
             exports.pendingSince = std::chrono::steady_clock::now();
         }
+        if (!sink.File().InPlace()) {
+            ++exports.waitingTargets[path.str()];
+        }
         exports.pendingPlans.push_back(
             {sink.File().Release(), path.str(), std::string(name.view()), static_cast<int>(kind)});
         context.state.route.RouteUnsaved = 0;
@@ -203,7 +227,7 @@ bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind 
         // few temporary files behind.
         if (exports.pendingPlans.size() >= kGroupFiles ||
             std::chrono::steady_clock::now() - exports.pendingSince >= kGroupAge) {
-            CommitPlans(context);
+            StartGroupSync(context);
         }
         return true;
     }

@@ -91,9 +91,15 @@ using PlanContent = bool (*)(Context& context, PlanSink& sink, std::string_view 
                                  PlanContent content, std::size_t byteLimit = PlanSink::kNoLimit,
                                  std::size_t bufferSize = ReplacingFile::kBufferSize);
 
-// Puts the plans of the group waiting in exports on the disk with one sync,
-// then each in its place, telling planWritten of each; a plan that fails
-// gets its format's message and counts in pendingFailed.
+// A batch's plans are written in groups, each put on the disk with one sync
+// while the next is written, then each plan in its place, with planWritten
+// told of it; a plan that fails gets its format's message and counts in
+// pendingFailed.
+//
+// Sends the group waiting in exports on its way to the disk, after putting
+// the group before it in place.
+void StartGroupSync(Context& context);
+// Puts every plan waiting in exports on the disk and in its place.
 void CommitPlans(Context& context);
 
 // Whether the file at path can be opened for reading.

@@ -64,9 +64,12 @@ public:
     [[nodiscard]] virtual bool WriteOutput(OutputFile file, const char* data, std::size_t size) = 0;
     // Puts what was written on the disk itself.
     [[nodiscard]] virtual bool SyncOutput(OutputFile file) = 0;
-    // Puts the closed files at paths on the disk, all in one go where the
-    // system can.
-    [[nodiscard]] virtual bool SyncFiles(const std::vector<std::string>& paths) = 0;
+    // Starts putting the closed files at paths on the disk, all in one go
+    // where the system can, and lets the caller go on meanwhile where it
+    // can; FinishSyncFiles waits for it and answers whether they got there.
+    // One sync is under way at a time: each start is followed by its finish.
+    virtual void StartSyncFiles(std::vector<std::string> paths) = 0;
+    [[nodiscard]] virtual bool FinishSyncFiles() = 0;
     // Closes the file, whatever the answer.
     [[nodiscard]] virtual bool CloseOutput(OutputFile file) = 0;
     virtual void RemoveOutput(const std::string& path) = 0;

@@ -152,21 +152,23 @@ bool Win32System::SyncOutput(OutputFile file)
     return FlushFileBuffers(reinterpret_cast<HANDLE>(file)) != FALSE;
 }
 
-bool Win32System::SyncFiles(const std::vector<std::string>& paths)
+void Win32System::StartSyncFiles(std::vector<std::string> paths)
 {
+    synced_ = true;
     for (const std::string& path : paths) {
         const HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
-            return false;
+            synced_ = false;
+            return;
         }
         const bool flushed = FlushFileBuffers(handle) != FALSE;
         CloseHandle(handle);
         if (!flushed) {
-            return false;
+            synced_ = false;
+            return;
         }
     }
-    return true;
 }
 
 bool Win32System::CloseOutput(OutputFile file)

@@ -44,13 +44,18 @@ public:
     [[nodiscard]] CreateOutcome CreateOutput(const std::string& path, OutputFile& file) override;
     [[nodiscard]] bool WriteOutput(OutputFile file, const char* data, std::size_t size) override;
     [[nodiscard]] bool SyncOutput(OutputFile file) override;
-    [[nodiscard]] bool SyncFiles(const std::vector<std::string>& paths) override;
+    // Synced at once, file by file.
+    void StartSyncFiles(std::vector<std::string> paths) override;
+    [[nodiscard]] bool FinishSyncFiles() override { return synced_; }
     [[nodiscard]] bool CloseOutput(OutputFile file) override;
     void RemoveOutput(const std::string& path) override;
     [[nodiscard]] bool StoredFileName(const std::string& path, std::string& name) override;
     // Size and times from the file's directory entry; the kind as the C
     // library judges it, as everywhere the program reads a file.
     [[nodiscard]] bool ReadFileStamp(const char* path, FileStamp& stamp) override;
+
+private:
+    bool synced_ = false;  // the answer of the sync last started
 };
 
 // The shell's folder picker, owned by the main dialog.

@@ -151,24 +151,21 @@ public:
     {
         return !Fails("sync") && ::fsync(static_cast<int>(file)) == 0;
     }
-    bool SyncFiles(const std::vector<std::string>& paths) override
+    // Synced at once; the sync of each start is recorded.
+    std::vector<std::vector<std::string>> syncs;
+    void StartSyncFiles(std::vector<std::string> paths) override
     {
-        if (Fails("sync files")) {
-            return false;
-        }
+        syncs.push_back(paths);
+        synced_ = !Fails("sync files");
         for (const std::string& path : paths) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) {
-                return false;
-            }
-            const bool synced = ::fsync(fd) == 0;
-            ::close(fd);
-            if (!synced) {
-                return false;
+            const int fd = synced_ ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+            synced_ = fd >= 0 && ::fsync(fd) == 0;
+            if (fd >= 0) {
+                ::close(fd);
             }
         }
-        return true;
     }
+    bool FinishSyncFiles() override { return synced_; }
     bool CloseOutput(OutputFile file) override
     {
         // The file is closed either way, as the system does.
@@ -214,6 +211,8 @@ private:
         errno = fault == OutputFault::NoSpace ? ENOSPC : EIO;
         return true;
     }
+
+    bool synced_ = false;
 };
 
 class FakeFolderPicker : public FolderPicker {
