@@ -418,11 +418,16 @@ TEST(PlanText, TiesPrintAsTheExactBinaryValueRoundsHalfToEven)
     }
 }
 
-TEST(PlanText, AZeroCharacterIsWrittenAsAByte)
+TEST(PlanText, EveryLineEndIsCrLfAndAZeroCharacterAByte)
 {
     MemorySink sink;
     sink.Print("%c:%s\n", '\0', "x");
     EXPECT_EQ(sink.bytes, std::string("\0:x\r\n", 5));
+    // A text longer than a line, line ends at its start, end and across it.
+    const std::string wide(700, 'w');
+    MemorySink longer;
+    longer.Print("\n%s\n%s", wide.c_str(), "end\n\n");
+    EXPECT_EQ(longer.bytes, "\r\n" + wide + "\r\nend\r\n\r\n");
 }
 
 TEST(PlanSink, FailsAfterItsLimitAndDropsLaterBytes)

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "common/texts.h"
 #include "export/naming.h"
@@ -14,20 +16,37 @@ namespace rw {
 
 void PlanSink::Print(const char* format, ...)
 {
+    // A plan's line fits here: formatted once, with nothing allocated; a
+    // longer text is formatted again at its length.
+    char line[512];
     va_list args;
     va_start(args, format);
-    const std::string text = FormatPrintfV(format, args);
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(line, sizeof line, format, copy);
+    va_end(copy);
+    std::string longer;
+    std::string_view text;
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof line) {
+        text = std::string_view(line, static_cast<std::size_t>(n));
+    } else if (n > 0) {
+        longer = FormatPrintfV(format, args);
+        text = longer;
+    }
     va_end(args);
 
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const char c : text) {
-        if (c == '\n') {
-            out += '\r';
+    // The count, not a terminator, ends the text: "%c" of a zero byte
+    // writes one.
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            PutBytes(text.data(), text.size());
+            break;
         }
-        out += c;
+        PutBytes(text.data(), end);
+        PutBytes("\r\n", 2);
+        text.remove_prefix(end + 1);
     }
-    PutBytes(out.data(), out.size());
 }
 
 void PlanSink::PutBytes(const void* data, std::size_t size)
