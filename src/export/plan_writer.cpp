@@ -121,7 +121,7 @@ const RoutePoint& CurrentLeg::Point(int index) const
 
 namespace {
 
-constexpr std::size_t kGroupFiles = 3000;
+constexpr std::size_t kGroupFiles = 1000;
 constexpr auto kGroupAge = std::chrono::milliseconds(500);
 
 // Waits for the sync of the group before and puts its plans in place.
