@@ -6,14 +6,25 @@
 # microseconds a plan: reading, building and completing them from the
 # airport data.
 #
-#   benchmarks/batch.sh [ROUTEWRIGHT]
+#   benchmarks/batch.sh [--work FOLDER] [ROUTEWRIGHT]
 #
 # Without ROUTEWRIGHT it builds an optimised program with the package preset
 # (Release, no sanitizers, no tests) and the airport data beside it. A given
 # program uses the Fsb_apts.txt beside it. The work goes into
-# build/batch-bench/.
+# build/batch-bench/, or into a folder of its own in FOLDER (the plans are
+# written on FOLDER's file system, such as a quick one in memory).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+work=$PWD/build/batch-bench
+if [ "${1:-}" = --work ]; then
+    if [ $# -lt 2 ] || [ ! -d "$2" ]; then
+        echo "batch: --work needs an existing folder" >&2
+        exit 1
+    fi
+    work=$(realpath "$2")/batch-bench
+    shift 2
+fi
 
 plans=1000
 runs=5
@@ -37,7 +48,6 @@ if [ ! -x "$program" ] || [ ! -f "$data" ]; then
     exit 1
 fi
 
-work=$PWD/build/batch-bench
 rm -rf "$work"
 mkdir -p "$work/plans" "$work/config"
 
@@ -77,6 +87,7 @@ rm -rf "$work/warm-up-copy"
 sync
 
 echo "routewright: $program"
+echo "plans written on: $(df --output=fstype,source "$work" | tail -1 | tr -s " ")"
 echo "processor: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1) ($(nproc) cores)"
 echo "$plans plans, --format all: routewright time / (cat of the plans + cp -r of the same plans)"
 ratios=()

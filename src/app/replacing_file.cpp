@@ -44,9 +44,14 @@ bool ReplacingFile::Create(std::string_view target, std::string_view prefix, boo
     failed_ = false;
     used_ = 0;
     switch (makeTarget ? system_.CreateOutput(target_, file_) : CreateOutcome::NameTaken) {
-        case CreateOutcome::Created: temporary_ = target_; return true;
-        case CreateOutcome::NameTaken: break;
-        case CreateOutcome::Failed: file_ = kNoOutputFile; return false;
+    case CreateOutcome::Created:
+        temporary_ = target_;
+        return true;
+    case CreateOutcome::NameTaken:
+        break;
+    case CreateOutcome::Failed:
+        file_ = kNoOutputFile;
+        return false;
     }
     const std::string folder(target.substr(0, FileNameStart(target)));
     for (int attempt = 0; attempt < 1000; ++attempt) {

@@ -28,10 +28,11 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // Creates target itself when no file has its name (and makeTarget is
-    // true); otherwise the temporary file in target's folder, named prefix, this process's number
-    // and a counter. Only a free name is taken, so two writers never share
-    // one, an earlier file is never opened for writing, and files left by a
-    // killed run never run the names out. False when no file could be made.
+    // true); otherwise the temporary file in target's folder, named prefix,
+    // this process's number and a counter. Only a free name is taken, so two
+    // writers never share one, an earlier file is never opened for writing,
+    // and files left by a killed run never run the names out. False when no
+    // file could be made.
     [[nodiscard]] bool Create(std::string_view target, std::string_view prefix,
                               bool makeTarget = true);
 

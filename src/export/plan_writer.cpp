@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/quick_format.h"
 #include "common/texts.h"
 #include "export/naming.h"
 #include "export/plan_formats.h"
@@ -17,14 +18,21 @@ namespace rw {
 void PlanSink::Print(const char* format, ...)
 {
     // A plan's line fits here: formatted once, with nothing allocated; a
-    // longer text is formatted again at its length.
+    // longer text, or one the quick formatting does not take, is formatted
+    // by the C library.
     char line[512];
     va_list args;
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(line, sizeof line, format, copy);
+    const std::size_t quick = QuickFormat(line, sizeof line, format, copy);
     va_end(copy);
+    int n = static_cast<int>(quick);
+    if (quick == kNotQuick) {
+        va_copy(copy, args);
+        n = std::vsnprintf(line, sizeof line, format, copy);
+        va_end(copy);
+    }
     std::string longer;
     std::string_view text;
     if (n > 0 && static_cast<std::size_t>(n) < sizeof line) {

@@ -1,0 +1,194 @@
+// printf without the C library's printf, for the conversions plans use.
+#include "common/quick_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace rw {
+namespace {
+
+struct Spec {
+    bool left = false;
+    bool plus = false;
+    bool space = false;
+    bool zero = false;
+    std::size_t width = 0;
+    int precision = -1;  // none given
+};
+
+class Output {
+public:
+    Output(char* out, std::size_t capacity) : out_(out), capacity_(capacity) {}
+
+    bool Put(const char* text, std::size_t size)
+    {
+        if (size > capacity_ - used_) {
+            return false;
+        }
+        std::memcpy(out_ + used_, text, size);
+        used_ += size;
+        return true;
+    }
+    bool Fill(char c, std::size_t count)
+    {
+        if (count > capacity_ - used_) {
+            return false;
+        }
+        std::memset(out_ + used_, c, count);
+        used_ += count;
+        return true;
+    }
+    std::size_t Used() const { return used_; }
+
+private:
+    char* out_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
+};
+
+// A converted field: its sign (or none) and digits, padded to the width as
+// printf pads, with zeros after the sign when zero is set.
+bool PutField(Output& out, const Spec& spec, char sign, const char* body, std::size_t size)
+{
+    const std::size_t length = size + (sign != '\0' ? 1 : 0);
+    const std::size_t pad = spec.width > length ? spec.width - length : 0;
+    const bool zeros = spec.zero && !spec.left;
+    if (!spec.left && !zeros && !out.Fill(' ', pad)) {
+        return false;
+    }
+    if (sign != '\0' && !out.Put(&sign, 1)) {
+        return false;
+    }
+    if (zeros && !out.Fill('0', pad)) {
+        return false;
+    }
+    if (!out.Put(body, size)) {
+        return false;
+    }
+    return !spec.left || out.Fill(' ', pad);
+}
+
+char SignOf(bool negative, const Spec& spec)
+{
+    return negative ? '-' : spec.plus ? '+' : spec.space ? ' ' : '\0';
+}
+
+}  // namespace
+
+std::size_t QuickFormat(char* out, std::size_t capacity, const char* format, va_list args)
+{
+    Output output(out, capacity);
+    const char* p = format;
+    while (*p != '\0') {
+        const char* percent = std::strchr(p, '%');
+        const std::size_t plain =
+            percent == nullptr ? std::strlen(p) : static_cast<std::size_t>(percent - p);
+        if (!output.Put(p, plain)) {
+            return kNotQuick;
+        }
+        if (percent == nullptr) {
+            break;
+        }
+        p = percent + 1;
+        if (*p == '%') {
+            if (!output.Put("%", 1)) {
+                return kNotQuick;
+            }
+            ++p;
+            continue;
+        }
+        Spec spec;
+        for (;; ++p) {
+            if (*p == '-') {
+                spec.left = true;
+            } else if (*p == '+') {
+                spec.plus = true;
+            } else if (*p == ' ') {
+                spec.space = true;
+            } else if (*p == '0') {
+                spec.zero = true;
+            } else {
+                break;
+            }
+        }
+        for (; *p >= '0' && *p <= '9'; ++p) {
+            spec.width = spec.width * 10 + static_cast<std::size_t>(*p - '0');
+            if (spec.width > capacity) {
+                return kNotQuick;
+            }
+        }
+        if (*p == '.') {
+            spec.precision = 0;
+            for (++p; *p >= '0' && *p <= '9'; ++p) {
+                spec.precision = spec.precision * 10 + (*p - '0');
+                if (spec.precision > 60) {
+                    return kNotQuick;
+                }
+            }
+        }
+        const bool isLong = *p == 'l';
+        if (isLong) {
+            ++p;
+        }
+        const char conversion = *p;
+        if (conversion == '\0') {
+            return kNotQuick;
+        }
+        ++p;
+        if (conversion == 'f') {
+            const double value = va_arg(args, double);
+            if (!std::isfinite(value)) {
+                return kNotQuick;
+            }
+            // to_chars gives the exactly rounded digits, as printf does.
+            char digits[400];
+            const auto [end, error] =
+                std::to_chars(digits, digits + sizeof digits, std::fabs(value),
+                              std::chars_format::fixed, spec.precision < 0 ? 6 : spec.precision);
+            if (error != std::errc() || !PutField(output, spec, SignOf(std::signbit(value), spec),
+                                                  digits, static_cast<std::size_t>(end - digits))) {
+                return kNotQuick;
+            }
+        } else if (isLong) {
+            return kNotQuick;
+        } else if (conversion == 'd') {
+            const int value = va_arg(args, int);
+            if (spec.precision >= 0) {
+                return kNotQuick;
+            }
+            char digits[16];
+            const unsigned magnitude =
+                value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+            const auto [end, error] = std::to_chars(digits, digits + sizeof digits, magnitude);
+            if (error != std::errc() || !PutField(output, spec, SignOf(value < 0, spec), digits,
+                                                  static_cast<std::size_t>(end - digits))) {
+                return kNotQuick;
+            }
+        } else if (conversion == 's' || conversion == 'c') {
+            if (spec.precision >= 0 || spec.zero || spec.plus || spec.space) {
+                return kNotQuick;
+            }
+            char c = '\0';
+            const char* text = &c;
+            std::size_t size = 1;
+            if (conversion == 's') {
+                text = va_arg(args, const char*);
+                if (text == nullptr) {
+                    return kNotQuick;
+                }
+                size = std::strlen(text);
+            } else {
+                c = static_cast<char>(va_arg(args, int));
+            }
+            if (!PutField(output, spec, '\0', text, size)) {
+                return kNotQuick;
+            }
+        } else {
+            return kNotQuick;
+        }
+    }
+    return output.Used();
+}
+
+}  // namespace rw
