@@ -43,29 +43,17 @@ bool ReplacingFile::Create(std::string_view target, std::string_view prefix, boo
     target_ = target;
     failed_ = false;
     used_ = 0;
-    switch (makeTarget ? system_.CreateOutput(target_, file_) : CreateOutcome::NameTaken) {
-    case CreateOutcome::Created:
-        temporary_ = target_;
-        return true;
-    case CreateOutcome::NameTaken:
-        break;
-    case CreateOutcome::Failed:
-        file_ = kNoOutputFile;
-        return false;
-    }
     const std::string folder(target.substr(0, FileNameStart(target)));
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string candidate = folder + std::string(prefix) + std::to_string(ProcessNumber()) +
-                                "-" + std::to_string(counter++) + ".tmp";
+    // The target's own name first, when it may be made in place.
+    for (int attempt = makeTarget ? -1 : 0; attempt < 1000; ++attempt) {
+        std::string candidate = attempt < 0 ? target_
+                                            : folder + std::string(prefix) +
+                                                  std::to_string(ProcessNumber()) + "-" +
+                                                  std::to_string(counter++) + ".tmp";
         switch (system_.CreateOutput(candidate, file_)) {
-        case CreateOutcome::Created:
-            temporary_ = std::move(candidate);
-            return true;
-        case CreateOutcome::NameTaken:
-            continue;
-        case CreateOutcome::Failed:
-            file_ = kNoOutputFile;
-            return false;
+            case CreateOutcome::Created: temporary_ = std::move(candidate); return true;
+            case CreateOutcome::NameTaken: continue;
+            case CreateOutcome::Failed: file_ = kNoOutputFile; return false;
         }
     }
     file_ = kNoOutputFile;
