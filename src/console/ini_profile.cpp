@@ -169,7 +169,11 @@ bool Save(System& system, const std::string& path, const IniFile& file)
         }
     }
     ReplacingFile out(system);
-    const std::string prefix = "~" + std::string(FileNamePart(path)) + ".";
+    // Appended, not added: GCC 12 warns wrongly of overlapping copies in
+    // "~" + std::string(...) at -O3.
+    std::string prefix = "~";
+    prefix += FileNamePart(path);
+    prefix += '.';
     return out.Create(path, prefix) && out.Write(all.data(), all.size()) && out.Finish() &&
            out.Replace();
 }
@@ -300,7 +304,10 @@ bool IniProfile::WriteString(std::string_view section, std::string_view key,
 
     std::size_t header = FindSection(file, section);
     if (header == file.lines.size()) {
-        file.lines.push_back(Classify("[" + std::string(section) + "]"));
+        std::string heading = "[";
+        heading += section;
+        heading += ']';
+        file.lines.push_back(Classify(heading));
         file.lines.push_back(Classify(entry));
         file.lastLineEnded = true;
         return Keep(file);
