@@ -8,7 +8,8 @@
 namespace rw {
 namespace {
 
-struct Spec {
+// What a conversion asks for: its flags, width and precision.
+struct Field {
     bool left = false;
     bool plus = false;
     bool space = false;
@@ -49,12 +50,12 @@ private:
 
 // A converted field: its sign (or none) and digits, padded to the width as
 // printf pads, with zeros after the sign when zero is set.
-bool PutField(Output& out, const Spec& spec, char sign, const char* body, std::size_t size)
+bool PutField(Output& out, const Field& field, char sign, const char* body, std::size_t size)
 {
     const std::size_t length = size + (sign != '\0' ? 1 : 0);
-    const std::size_t pad = spec.width > length ? spec.width - length : 0;
-    const bool zeros = spec.zero && !spec.left;
-    if (!spec.left && !zeros && !out.Fill(' ', pad)) {
+    const std::size_t pad = field.width > length ? field.width - length : 0;
+    const bool zeros = field.zero && !field.left;
+    if (!field.left && !zeros && !out.Fill(' ', pad)) {
         return false;
     }
     if (sign != '\0' && !out.Put(&sign, 1)) {
@@ -66,12 +67,12 @@ bool PutField(Output& out, const Spec& spec, char sign, const char* body, std::s
     if (!out.Put(body, size)) {
         return false;
     }
-    return !spec.left || out.Fill(' ', pad);
+    return !field.left || out.Fill(' ', pad);
 }
 
-char SignOf(bool negative, const Spec& spec)
+char SignOf(bool negative, const Field& field)
 {
-    return negative ? '-' : spec.plus ? '+' : spec.space ? ' ' : '\0';
+    return negative ? '-' : field.plus ? '+' : field.space ? ' ' : '\0';
 }
 
 }  // namespace
@@ -98,31 +99,31 @@ std::size_t QuickFormat(char* out, std::size_t capacity, const char* format, va_
             ++p;
             continue;
         }
-        Spec spec;
+        Field field;
         for (;; ++p) {
             if (*p == '-') {
-                spec.left = true;
+                field.left = true;
             } else if (*p == '+') {
-                spec.plus = true;
+                field.plus = true;
             } else if (*p == ' ') {
-                spec.space = true;
+                field.space = true;
             } else if (*p == '0') {
-                spec.zero = true;
+                field.zero = true;
             } else {
                 break;
             }
         }
         for (; *p >= '0' && *p <= '9'; ++p) {
-            spec.width = spec.width * 10 + static_cast<std::size_t>(*p - '0');
-            if (spec.width > capacity) {
+            field.width = field.width * 10 + static_cast<std::size_t>(*p - '0');
+            if (field.width > capacity) {
                 return kNotQuick;
             }
         }
         if (*p == '.') {
-            spec.precision = 0;
+            field.precision = 0;
             for (++p; *p >= '0' && *p <= '9'; ++p) {
-                spec.precision = spec.precision * 10 + (*p - '0');
-                if (spec.precision > 60) {
+                field.precision = field.precision * 10 + (*p - '0');
+                if (field.precision > 60) {
                     return kNotQuick;
                 }
             }
@@ -145,8 +146,8 @@ std::size_t QuickFormat(char* out, std::size_t capacity, const char* format, va_
             char digits[400];
             const auto [end, error] =
                 std::to_chars(digits, digits + sizeof digits, std::fabs(value),
-                              std::chars_format::fixed, spec.precision < 0 ? 6 : spec.precision);
-            if (error != std::errc() || !PutField(output, spec, SignOf(std::signbit(value), spec),
+                              std::chars_format::fixed, field.precision < 0 ? 6 : field.precision);
+            if (error != std::errc() || !PutField(output, field, SignOf(std::signbit(value), field),
                                                   digits, static_cast<std::size_t>(end - digits))) {
                 return kNotQuick;
             }
@@ -154,19 +155,19 @@ std::size_t QuickFormat(char* out, std::size_t capacity, const char* format, va_
             return kNotQuick;
         } else if (conversion == 'd') {
             const int value = va_arg(args, int);
-            if (spec.precision >= 0) {
+            if (field.precision >= 0) {
                 return kNotQuick;
             }
             char digits[16];
             const unsigned magnitude =
                 value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
             const auto [end, error] = std::to_chars(digits, digits + sizeof digits, magnitude);
-            if (error != std::errc() || !PutField(output, spec, SignOf(value < 0, spec), digits,
+            if (error != std::errc() || !PutField(output, field, SignOf(value < 0, field), digits,
                                                   static_cast<std::size_t>(end - digits))) {
                 return kNotQuick;
             }
         } else if (conversion == 's' || conversion == 'c') {
-            if (spec.precision >= 0 || spec.zero || spec.plus || spec.space) {
+            if (field.precision >= 0 || field.zero || field.plus || field.space) {
                 return kNotQuick;
             }
             char c = '\0';
@@ -181,7 +182,7 @@ std::size_t QuickFormat(char* out, std::size_t capacity, const char* format, va_
             } else {
                 c = static_cast<char>(va_arg(args, int));
             }
-            if (!PutField(output, spec, '\0', text, size)) {
+            if (!PutField(output, field, '\0', text, size)) {
                 return kNotQuick;
             }
         } else {

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -17,7 +16,7 @@ namespace rw {
 
 void PlanSink::Print(const char* format, ...)
 {
-    // A plan's line fits here: formatted once, with nothing allocated; a
+    // A plan's line fits here: formatted once, with nothing allocated. A
     // longer text, or one the quick formatting does not take, is formatted
     // by the C library.
     char line[512];
@@ -27,17 +26,9 @@ void PlanSink::Print(const char* format, ...)
     va_copy(copy, args);
     const std::size_t quick = QuickFormat(line, sizeof line, format, copy);
     va_end(copy);
-    int n = static_cast<int>(quick);
-    if (quick == kNotQuick) {
-        va_copy(copy, args);
-        n = std::vsnprintf(line, sizeof line, format, copy);
-        va_end(copy);
-    }
     std::string longer;
-    std::string_view text;
-    if (n > 0 && static_cast<std::size_t>(n) < sizeof line) {
-        text = std::string_view(line, static_cast<std::size_t>(n));
-    } else if (n > 0) {
+    std::string_view text(line, quick == kNotQuick ? 0 : quick);
+    if (quick == kNotQuick) {
         longer = FormatPrintfV(format, args);
         text = longer;
     }
