@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -31,8 +33,8 @@ std::string Quick(std::size_t capacity, const char* format, ...)
 TEST(QuickFormat, NumbersAsPrintfPrintsThem)
 {
     const char* const doubleFormats[] = {
-        "%lf",    "%f",      "%0.0lf", "%.0lf", "%0.2lf", "%4.2f", "%05.2f",    "%+010.2f",
-        "%09.2f", "%-9.3f|", "% f",    "%+.1f", "%12f",   "%.17f", "%-+08.1f|",
+        "%lf",     "%f",  "%0.0lf", "%.0lf", "%0.2lf", "%4.2f",     "%05.2f", "%+010.2f", "%09.2f",
+        "%-9.3f|", "% f", "%+.1f",  "%12f",  "%.17f",  "%-+08.1f|", "%.9f",   "%.10f",
     };
     std::mt19937_64 random(20261213);
     std::vector<double> values = {
@@ -43,7 +45,24 @@ TEST(QuickFormat, NumbersAsPrintfPrintsThem)
     std::uniform_int_distribution<int> hundredths(-99999999, 99999999);
     for (int i = 0; i < 300; ++i) {
         values.push_back(degrees(random));
-        values.push_back(hundredths(random) / 100.0 + 0.005);  // near ties
+        const double nearTie = hundredths(random) / 100.0 + 0.005;
+        values.push_back(nearTie);
+        values.push_back(std::nextafter(nearTie, 0.0));
+        values.push_back(std::nextafter(nearTie, 1e300));
+        // Any bit pattern of a finite double.
+        double bits = 0.0;
+        do {
+            const std::uint64_t pattern = random();
+            std::memcpy(&bits, &pattern, sizeof bits);
+        } while (!std::isfinite(bits));
+        values.push_back(bits);
+    }
+    // Around the largest products taken without to_chars.
+    for (const double power : {1.0, 1e2, 1e6, 1e9}) {
+        const double limit = 0x1p40 / power;
+        values.push_back(limit);
+        values.push_back(std::nextafter(limit, 0.0));
+        values.push_back(limit - 0.5 / power);
     }
     for (const char* format : doubleFormats) {
         for (const double value : values) {

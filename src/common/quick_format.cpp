@@ -3,7 +3,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace rw {
 namespace {
@@ -68,6 +70,42 @@ bool PutField(Output& out, const Field& field, char sign, const char* body, std:
         return false;
     }
     return !field.left || out.Fill(' ', pad);
+}
+
+// The fixed decimals of a magnitude by one multiplication and an integer,
+// where the rounding cannot be in doubt: below 2^40 the product is within
+// 2^-13 of the exact one, so a fraction farther than 2^-10 from a half
+// rounds as the exact value does. Answers 0 for the rest (near a tie, too
+// large, too many decimals), which to_chars then works out exactly.
+std::size_t FixedByInteger(double magnitude, int precision, char* out)
+{
+    static constexpr std::uint64_t kPowers[] = {1,      10,      100,      1000,      10000,
+                                                100000, 1000000, 10000000, 100000000, 1000000000};
+    if (precision >= static_cast<int>(std::size(kPowers))) {
+        return 0;
+    }
+    const std::uint64_t power = kPowers[precision];
+    const double scaled = magnitude * static_cast<double>(power);
+    if (!(scaled < 0x1p40)) {
+        return 0;
+    }
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= 0x1p-10) {
+        return 0;
+    }
+    const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    char* end = std::to_chars(out, out + 24, units / power).ptr;
+    if (precision > 0) {
+        *end++ = '.';
+        std::uint64_t decimals = units % power;
+        for (int i = precision - 1; i >= 0; --i) {
+            end[i] = static_cast<char>('0' + decimals % 10);
+            decimals /= 10;
+        }
+        end += precision;
+    }
+    return static_cast<std::size_t>(end - out);
 }
 
 char SignOf(bool negative, const Field& field)
@@ -142,13 +180,20 @@ std::size_t QuickFormat(char* out, std::size_t capacity, const char* format, va_
             if (!std::isfinite(value)) {
                 return kNotQuick;
             }
-            // to_chars gives the exactly rounded digits, as printf does.
+            const int precision = field.precision < 0 ? 6 : field.precision;
             char digits[400];
-            const auto [end, error] =
-                std::to_chars(digits, digits + sizeof digits, std::fabs(value),
-                              std::chars_format::fixed, field.precision < 0 ? 6 : field.precision);
-            if (error != std::errc() || !PutField(output, field, SignOf(std::signbit(value), field),
-                                                  digits, static_cast<std::size_t>(end - digits))) {
+            std::size_t size = FixedByInteger(std::fabs(value), precision, digits);
+            if (size == 0) {
+                // to_chars gives the exactly rounded digits, as printf does.
+                const auto [end, error] =
+                    std::to_chars(digits, digits + sizeof digits, std::fabs(value),
+                                  std::chars_format::fixed, precision);
+                if (error != std::errc()) {
+                    return kNotQuick;
+                }
+                size = static_cast<std::size_t>(end - digits);
+            }
+            if (!PutField(output, field, SignOf(std::signbit(value), field), digits, size)) {
                 return kNotQuick;
             }
         } else if (isLong) {
