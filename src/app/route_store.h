@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "common/fixed_text.h"
@@ -77,6 +78,11 @@ struct LegInfo {
 };
 
 struct RouteStore {
+    // Every point starts as zero bytes, texts past their ends and padding
+    // too (the fields' defaults leave those as the memory held them): Reset
+    // clears only the points counted.
+    RouteStore() { std::memset(static_cast<void*>(legs), 0, sizeof legs); }
+
     RouteLeg legs[kMaxLegs];
     LegInfo legInfo[kMaxLegs];
     std::uint32_t legCount = 0;
