@@ -27,10 +27,12 @@ void PlanSink::Print(const char* format, ...)
     const std::size_t quick = QuickFormat(line, sizeof line, format, copy);
     va_end(copy);
     std::string longer;
-    std::string_view text(line, quick == kNotQuick ? 0 : quick);
+    std::string_view text;
     if (quick == kNotQuick) {
         longer = FormatPrintfV(format, args);
         text = longer;
+    } else {
+        text = std::string_view(line, quick);
     }
     va_end(args);
 

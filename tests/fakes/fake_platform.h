@@ -158,7 +158,10 @@ public:
         syncs.push_back(paths);
         synced_ = !Fails("sync files");
         for (const std::string& path : paths) {
-            const int fd = synced_ ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+            if (!synced_) {
+                break;
+            }
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
             synced_ = fd >= 0 && ::fsync(fd) == 0;
             if (fd >= 0) {
                 ::close(fd);
