@@ -156,6 +156,47 @@ TEST_F(Build, LeavesNothingOfThePlanBefore)
     }
 }
 
+// A Build that fails after another plan was shown leaves none of that plan's
+// airports, runways or legs on screen under the new plan's title.
+TEST_F(Build, FailureShowsNothingOfThePlanBefore)
+{
+    struct Case {
+        const char* name;
+        const char* text;  // nullptr: the file is missing
+    };
+    const Case cases[] = {
+        {"missing file", nullptr},
+        {"not a plan", "FPL 1\nFWP 0 A LSZH N 47 27.48 E 008 32.93 1400\n"},
+        {"first leg without points", "FPL 1\nFPL 2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = test::FakeMainWindow();
+        UsePlan("zurich.txt", test::kTwoLegPlan);
+        ASSERT_TRUE(BuildCommand(context, views));
+        ASSERT_EQ(window.Text(IDC_DESTINATION_ID), "LSGG");
+        ASSERT_FALSE(window.Entries(IDC_DEPARTURE_RUNWAYS).empty());
+
+        if (c.text == nullptr) {
+            state.sourcePath = In("tokyo-plan.txt");
+            state.sourceTitle = "tokyo-plan.txt";
+        } else {
+            UsePlan("tokyo-plan.txt", c.text);
+        }
+        EXPECT_FALSE(BuildCommand(context, views));
+        for (const int field : {IDC_DEPARTURE_ID, IDC_DEPARTURE_NAME, IDC_DESTINATION_ID,
+                                IDC_DESTINATION_NAME, IDC_CRUISE_ALTITUDE}) {
+            EXPECT_EQ(window.Text(field), "N/A") << "field " << field;
+        }
+        EXPECT_EQ(window.Text(IDC_ROUTE_TEXT), "");
+        EXPECT_TRUE(window.Entries(IDC_DEPARTURE_RUNWAYS).empty());
+        EXPECT_TRUE(window.Entries(IDC_LANDING_RUNWAYS).empty());
+        EXPECT_TRUE(Branches().empty());
+        EXPECT_TRUE(tabs.tabs.empty());
+        EXPECT_FALSE(window.routeCommandsEnabled);
+    }
+}
+
 // The lookups of a Build see the airport files as they were when it began:
 // their stamps are read once, not at each of its lookups.
 TEST_F(Build, ReadsTheStampsOfTheAirportFilesOnce)

@@ -45,6 +45,14 @@ bool BuildWaypointTable(Context& context, RouteTree& tree, LegTabs& tabs)
     tabs.DeleteAllTabs();
     window.SetText(IDC_ROUTE_TEXT, "");
     window.SetText(IDC_CRUISE_ALTITUDE, "N/A");
+    // The airports too: after a failure the window shows nothing of the plan
+    // before under the new plan's title.
+    for (const int field : {IDC_DEPARTURE_ID, IDC_DEPARTURE_NAME, IDC_DESTINATION_ID,
+                            IDC_DESTINATION_NAME}) {
+        window.SetText(field, "N/A");
+    }
+    // Details and Print come back with the first completed leg.
+    window.EnableRouteCommands(false, context.state.settings.Startup.Toolbar != 0);
 
     RouteStore& route = context.state.route;
     route.Reset();
