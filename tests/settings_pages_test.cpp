@@ -31,14 +31,23 @@ struct PagesFixture : ::testing::Test {
     SettingsPageFlags& flags = fake.state.settingsPages;
     int menuChanges = 0;
 
+    // What each page's controls showed when it was loaded, as the sheet keeps it.
+    PageControls loadedOptions;
+    PageControls loadedExports;
+
     PageControls Init(SettingsPage page)
     {
-        return InitSettingsPage(page, settings, profile, registry, fake.system);
+        const PageControls controls = InitSettingsPage(page, settings, profile, registry, fake.system);
+        (page == SettingsPage::Options ? loadedOptions : loadedExports) = controls;
+        return controls;
     }
-    void ApplyOptions(const PageControls& controls)
+    void Apply(SettingsPage page, const PageControls& controls)
     {
-        ApplyOptionsPage(controls, settings, profile, fake.user, flags, [this] { ++menuChanges; });
+        ApplySettingsPage(page, page == SettingsPage::Options ? loadedOptions : loadedExports,
+                          controls, settings, profile, fake.user, flags,
+                          [this] { ++menuChanges; });
     }
+    void ApplyOptions(const PageControls& controls) { Apply(SettingsPage::Options, controls); }
     PageCommandResult Command(SettingsPage page, int id, int notification = 0)
     {
         return RunSettingsPageCommand(page, id, notification, fake.context, picker, flags);
@@ -192,8 +201,7 @@ TEST_F(PagesFixture, OptionsApplyWritesItsKeysInOrderAndTellsOnce)
                                        {"AirpFile/Pathname", "/data/Fsb_apts.txt"},
                                        {"AirpFile/Filename", "Fsb_apts.txt"},
                                        {"DefSrceDir/Pathname", "Please select a valid path"},
-                                       {"DefDestDir/Pathname", "Please select a valid path"},
-                                       {"DefMSFSDir/Pathname", "/fs/Flights/MyFlts"}}));
+                                       {"DefDestDir/Pathname", "Please select a valid path"}}));
     EXPECT_EQ(menuChanges, 1);
     EXPECT_EQ(settings.Startup.Menuoption, 0);
     EXPECT_EQ(settings.Startup.Quietmode, 1);
@@ -211,6 +219,136 @@ TEST_F(PagesFixture, OptionsApplyWritesItsKeysInOrderAndTellsOnce)
     ApplyOptions(controls);
     EXPECT_TRUE(profile.written.empty());
     EXPECT_EQ(fake.user.shown.size(), 1u);
+}
+
+// An export folder chosen and the sheet cancelled stays in memory; an
+// Options Apply later must not write it, since that page never loaded it.
+TEST_F(PagesFixture, APageWritesOnlyTheKeysItLoaded)
+{
+    profile.Set("DefMSFSDir", "Pathname", "/stored/fs");
+    profile.Set("Startup", "MSFS", "1");
+    Init(SettingsPage::Exports);
+    picker.answer = FolderChoice::Chosen;
+    picker.chosen = "/picked/fs";
+    ASSERT_TRUE(Command(SettingsPage::Exports, IDC_EXP_BROWSE_MSFS).changed);
+    ASSERT_EQ(settings.DefMSFSDir.Pathname, "/picked/fs");
+    flags.exportsChanged = 0;  // the sheet cancelled: Exports never applied
+
+    PageControls options = Init(SettingsPage::Options);
+    ASSERT_TRUE(Command(SettingsPage::Options, IDC_OPT_QUIET_MODE).changed);
+    options.checked.push_back(IDC_OPT_QUIET_MODE);
+    ApplyOptions(options);
+
+    EXPECT_EQ(profile.Get("DefMSFSDir", "Pathname"), "/stored/fs");
+    EXPECT_EQ(profile.Get("Startup", "MSFS"), "1");
+    EXPECT_EQ(profile.Get("Startup", "Quietmode"), "1");
+    for (const auto& [key, value] : profile.written) {
+        EXPECT_NE(key.rfind("DefMSFSDir/", 0), 0u) << key;
+    }
+}
+
+// The guard of a page's writes: its own keys, matched without regard to case
+// as the configuration file matches them, and nothing else.
+TEST(PageKeysProfileTest, PassesOnlyThePagesKeys)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Startup", "MSFS", true},
+        {"startup", "msfs", true},
+        {"DefMSFSDir", "Pathname", true},
+        {"Startup", "Quietmode", false},
+        {"DefSrceDir", "Pathname", false},
+        {"DefMSFSDir", "Filename", false},
+    };
+    test::FakeProfile file;
+    PageKeysProfile page(file, {{"Startup", "MSFS"}, {"DefMSFSDir", "Pathname"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        file.written.clear();
+        EXPECT_EQ(page.WriteString(c.section, c.key, "1"), c.written);
+        EXPECT_EQ(file.written.size(), c.written ? 1u : 0u);
+    }
+    file.Set("Startup", "Quietmode", "1");
+    EXPECT_EQ(page.ReadInt("Startup", "Quietmode", 0), 1);
+}
+
+// Every key a page's Apply writes is one of the keys that page loads.
+TEST_F(PagesFixture, EachPageWritesItsOwnKeys)
+{
+    for (const SettingsPage page : {SettingsPage::Options, SettingsPage::Exports}) {
+        SCOPED_TRACE(page == SettingsPage::Options ? "Options" : "Exports");
+        profile = test::FakeProfile();
+        flags.optionsChanged = flags.exportsChanged = 1;
+        Apply(page, Init(page));
+        std::vector<std::string> loaded;
+        for (const ProfileKey& k : PageKeys(page)) {
+            loaded.push_back(k.section + "/" + k.key);
+        }
+        std::vector<std::string> written;
+        for (const auto& [key, value] : profile.written) {
+            written.push_back(key);
+        }
+        std::sort(loaded.begin(), loaded.end());
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, loaded);
+    }
+}
+
+// The menu bar's field in memory is its current state (Ctrl+M switches it);
+// an Apply moves the menu bar only when the user changed its box.
+TEST_F(PagesFixture, TheMenuBarFollowsApplyOnlyWhenItsBoxChanged)
+{
+    struct Case {
+        const char* name;
+        const char* stored;  // the start-up choice in the file
+        int shown;           // the menu bar now
+        int clicked;         // the box the user changed
+        int changes;         // menu bar switches asked for
+        int shownAfter;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"hidden with Ctrl+M, quiet mode applied", "1", 0, IDC_OPT_QUIET_MODE, 0, 0, "1"},
+        {"shown with Ctrl+M, quiet mode applied", "0", 1, IDC_OPT_QUIET_MODE, 0, 1, "0"},
+        {"box cleared", "1", 1, IDC_OPT_MENU_BAR, 1, 0, "0"},
+        {"box ticked while hidden", "0", 0, IDC_OPT_MENU_BAR, 1, 1, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile = test::FakeProfile();
+        profile.Set("Startup", "Menuoption", c.stored);
+        flags = SettingsPageFlags();
+        menuChanges = 0;
+        PageControls controls = Init(SettingsPage::Options);
+        settings.Startup.Menuoption = c.shown;
+        ASSERT_TRUE(Command(SettingsPage::Options, c.clicked).changed);
+        auto at = std::find(controls.checked.begin(), controls.checked.end(), c.clicked);
+        if (at == controls.checked.end()) {
+            controls.checked.push_back(c.clicked);
+        } else {
+            controls.checked.erase(at);
+        }
+
+        ApplyOptions(controls);
+
+        EXPECT_EQ(menuChanges, c.changes);
+        EXPECT_EQ(settings.Startup.Menuoption, c.shownAfter);
+        EXPECT_EQ(profile.Get("Startup", "Menuoption"), c.written);
+    }
+
+    // What was applied is what the next Apply compares with: the box put
+    // back switches the menu bar back.
+    menuChanges = 0;
+    PageControls controls = loadedOptions;
+    controls.checked.erase(std::find(controls.checked.begin(), controls.checked.end(), IDC_OPT_MENU_BAR));
+    flags.optionsChanged = 1;
+    ApplyOptions(controls);
+    EXPECT_EQ(menuChanges, 1);
+    EXPECT_EQ(settings.Startup.Menuoption, 0);
 }
 
 TEST_F(PagesFixture, ARadioGroupWithoutSelectionKeepsItsValue)

@@ -2,6 +2,7 @@
 #include "settings/settings_pages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "resources/resource.h"
@@ -317,20 +318,22 @@ PageCommandResult RunSettingsPageCommand(SettingsPage page, int id, int notifica
     return result;
 }
 
-void ApplyOptionsPage(const PageControls& controls, AppSettings& settings, Profile& profile,
-                      User& user, SettingsPageFlags& flags,
-                      const std::function<void()>& applyMenuOption)
+void ApplyOptionsPage(const PageControls& loaded, const PageControls& controls,
+                      AppSettings& settings, Profile& profile, User& user,
+                      SettingsPageFlags& flags, const std::function<void()>& applyMenuOption)
 {
     if (!flags.optionsChanged) {
         return;
     }
     AppSettings::StartupSection& startup = settings.Startup;
-    const int shownMenu = startup.Menuoption;
-    startup.Menuoption = controls.IsChecked(IDC_OPT_MENU_BAR) ? 1 : 0;
-    if (startup.Menuoption != shownMenu && applyMenuOption) {
-        applyMenuOption();
+    const bool menuChosen = controls.IsChecked(IDC_OPT_MENU_BAR);
+    if (menuChosen != loaded.IsChecked(IDC_OPT_MENU_BAR)) {
+        startup.Menuoption = menuChosen ? 1 : 0;
+        if (applyMenuOption) {
+            applyMenuOption();
+        }
     }
-    WriteInt(profile, "Startup", "Menuoption", startup.Menuoption);
+    WriteInt(profile, "Startup", "Menuoption", menuChosen ? 1 : 0);
 
     startup.Mouseoption = controls.IsChecked(IDC_OPT_SHORTCUT_MENU) ? 1 : 0;
     WriteInt(profile, "Startup", "Mouseoption", startup.Mouseoption);
@@ -357,7 +360,6 @@ void ApplyOptionsPage(const PageControls& controls, AppSettings& settings, Profi
     Write(profile, "AirpFile", "Filename", settings.AirpFile.Filename.view());
     Write(profile, "DefSrceDir", "Pathname", settings.DefSrceDir.Pathname.view());
     Write(profile, "DefDestDir", "Pathname", settings.DefDestDir.Pathname.view());
-    Write(profile, "DefMSFSDir", "Pathname", settings.DefMSFSDir.Pathname.view());
 
     flags.optionsChanged = 0;
     user.ShowMessage(IDS_SETTINGS_SAVED, "", MessageIcon::Information, MessageButtons::Ok);
@@ -378,6 +380,79 @@ void ApplyExportsPage(const PageControls& controls, AppSettings& settings, Profi
         const ExportRow& row = RowOf(box);
         Write(profile, row.folderSection, "Pathname", row.folder(settings).view());
     }
+}
+
+std::vector<ProfileKey> PageKeys(SettingsPage page)
+{
+    std::vector<ProfileKey> keys;
+    switch (page) {
+    case SettingsPage::Options:
+        for (const char* flag : {"Menuoption", "Mouseoption", "Statusbar", "Toolbar", "Quietmode",
+                                 "Overwrite"}) {
+            keys.push_back({"Startup", flag});
+        }
+        for (const RadioGroup& group : kRadioGroups) {
+            keys.push_back({group.section, group.key});
+        }
+        keys.push_back({"AirpFile", "Pathname"});
+        keys.push_back({"AirpFile", "Filename"});
+        keys.push_back({"DefSrceDir", "Pathname"});
+        keys.push_back({"DefDestDir", "Pathname"});
+        break;
+    case SettingsPage::Exports:
+        for (const ExportRow& row : kExportRows) {
+            keys.push_back({"Startup", row.switchKey});
+            keys.push_back({row.folderSection, "Pathname"});
+        }
+        break;
+    }
+    return keys;
+}
+
+int PageKeysProfile::ReadInt(std::string_view section, std::string_view key, int defaultValue)
+{
+    return profile_.ReadInt(section, key, defaultValue);
+}
+
+std::string PageKeysProfile::ReadString(std::string_view section, std::string_view key,
+                                        std::string_view defaultValue)
+{
+    return profile_.ReadString(section, key, defaultValue);
+}
+
+bool PageKeysProfile::WriteString(std::string_view section, std::string_view key,
+                                  std::string_view value)
+{
+    // Matched without regard to case, as the configuration file's keys are.
+    const auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (const ProfileKey& k : keys_) {
+        if (same(k.section, section) && same(k.key, key)) {
+            return profile_.WriteString(section, key, value);
+        }
+    }
+    return false;
+}
+
+void ApplySettingsPage(SettingsPage page, PageControls& loaded, const PageControls& controls,
+                       AppSettings& settings, Profile& profile, User& user,
+                       SettingsPageFlags& flags, const std::function<void()>& applyMenuOption)
+{
+    PageKeysProfile pageProfile(profile, PageKeys(page));
+    switch (page) {
+    case SettingsPage::Options:
+        ApplyOptionsPage(loaded, controls, settings, pageProfile, user, flags, applyMenuOption);
+        break;
+    case SettingsPage::Exports:
+        ApplyExportsPage(controls, settings, pageProfile, flags);
+        break;
+    }
+    loaded.checked = controls.checked;
 }
 
 const HelpTopic* SettingsPagesHelpTable() { return kHelpTable; }

@@ -45,6 +45,36 @@ const std::vector<int>& PageBrowseButtons(SettingsPage page);
 PageControls InitSettingsPage(SettingsPage page, AppSettings& settings, Profile& profile,
                               Registry& registry, System& system);
 
+// A key of the configuration file.
+struct ProfileKey {
+    std::string section;
+    std::string key;
+};
+
+// The keys a page loads and shows; its Apply writes no other.
+std::vector<ProfileKey> PageKeys(SettingsPage page);
+
+// The configuration file as one page's Apply sees it: writes of the keys
+// the page loaded go through, any other is dropped (and reported not
+// written), so a value left in memory by another page, or by a cancelled
+// sheet, is never written by this one.
+class PageKeysProfile : public Profile {
+public:
+    PageKeysProfile(Profile& profile, std::vector<ProfileKey> keys)
+        : profile_(profile), keys_(std::move(keys))
+    {
+    }
+    int ReadInt(std::string_view section, std::string_view key, int defaultValue) override;
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) override;
+    [[nodiscard]] bool WriteString(std::string_view section, std::string_view key,
+                                   std::string_view value) override;
+
+private:
+    Profile& profile_;
+    std::vector<ProfileKey> keys_;
+};
+
 // What a command on a page did.
 struct PageCommandResult {
     bool handled = false;  // the page answers the command
@@ -60,14 +90,24 @@ PageCommandResult RunSettingsPageCommand(SettingsPage page, int id, int notifica
                                          Context& context, FolderPicker& picker,
                                          SettingsPageFlags& flags);
 
+// Apply of any page, as the sheet sends it: loaded is what the page's
+// controls showed when it was loaded (or last applied), controls what they
+// show now. The page writes through PageKeysProfile with its own keys, and
+// loaded takes the controls applied.
+void ApplySettingsPage(SettingsPage page, PageControls& loaded, const PageControls& controls,
+                       AppSettings& settings, Profile& profile, User& user,
+                       SettingsPageFlags& flags, const std::function<void()>& applyMenuOption);
+
 // Apply of the Options page, when it changed: the settings from the
-// controls, each written in the order of the file's description, the menu
-// bar shown or hidden through applyMenuOption when its choice changed, and
-// the restart notice told to user. The status bar and toolbar choices are
-// written for the next start; the bars' current states are left alone.
-void ApplyOptionsPage(const PageControls& controls, AppSettings& settings, Profile& profile,
-                      User& user, SettingsPageFlags& flags,
-                      const std::function<void()>& applyMenuOption);
+// controls, each written in the order of the file's description, and the
+// restart notice told to user. The menu bar follows its box through
+// applyMenuOption only when the box changed from loaded: the field in memory
+// is the menu bar's current state, which Ctrl+M may have changed since. The
+// status bar and toolbar choices are written for the next start; the bars'
+// current states are left alone.
+void ApplyOptionsPage(const PageControls& loaded, const PageControls& controls,
+                      AppSettings& settings, Profile& profile, User& user,
+                      SettingsPageFlags& flags, const std::function<void()>& applyMenuOption);
 
 // Apply of the Exports page, when it changed: the six switches and the six
 // folders. The flag stays set, so a later OK writes them again.

@@ -19,6 +19,8 @@ struct PageWindow {
     Win32Shell& shell;
     SettingsPage page;
     HFONT sectionBoldFont = nullptr;
+    // What the controls showed when the page was loaded or last applied.
+    PageControls loaded;
 };
 
 PageControls ReadControls(HWND window, SettingsPage page)
@@ -80,6 +82,7 @@ void InitPage(HWND window, PageWindow& data)
         }
     }
     ShowControls(window, data.page, controls);
+    data.loaded = controls;
 }
 
 void Apply(HWND window, PageWindow& data)
@@ -87,16 +90,13 @@ void Apply(HWND window, PageWindow& data)
     Win32Shell& shell = data.shell;
     AppSettings& settings = shell.state.settings;
     const PageControls controls = ReadControls(window, data.page);
-    if (data.page == SettingsPage::Exports) {
-        ApplyExportsPage(controls, settings, shell.profile, shell.state.settingsPages);
-        return;
-    }
-    // The restart notice belongs to the page.
+    // A page's messages belong to the page.
     Win32User pageUser(shell.state);
     pageUser.SetInstance(shell.appInstance);
     pageUser.SetOwner(window);
-    ApplyOptionsPage(controls, settings, shell.profile, pageUser, shell.state.settingsPages,
-                     [&shell] { ApplyMenuOption(shell, shell.mainDialog); });
+    ApplySettingsPage(data.page, data.loaded, controls, settings, shell.profile, pageUser,
+                      shell.state.settingsPages,
+                      [&shell] { ApplyMenuOption(shell, shell.mainDialog); });
 }
 
 
@@ -183,8 +183,8 @@ int CALLBACK SettingsSheetCallback(HWND sheet, UINT message, LPARAM)
 
 void ShowSettingsSheet(Win32Shell& shell, HWND owner, HINSTANCE instance)
 {
-    PageWindow options{shell, SettingsPage::Options};
-    PageWindow exports{shell, SettingsPage::Exports};
+    PageWindow options{shell, SettingsPage::Options, nullptr, {}};
+    PageWindow exports{shell, SettingsPage::Exports, nullptr, {}};
     const struct {
         PageWindow* data;
         int templateId;
