@@ -3,9 +3,47 @@
 
 #include <string>
 
+#include "common/shorten.h"
 #include "common/texts.h"
 
 namespace rw {
+namespace {
+
+// The text with every unbroken run (a path, mostly) that would make the box
+// wider than half the screen's work area shortened in the middle, measured
+// in the font message boxes use, so the box fits at any resolution and DPI.
+std::string FitToScreen(std::string_view text)
+{
+    RECT work;
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
+        SetRect(&work, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    }
+    const LONG room = (work.right - work.left) / 2;
+
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics;
+    HFONT font = nullptr;
+    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        font = CreateFontIndirectA(&metrics.lfMessageFont);
+    }
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(
+        dc, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    std::string fitted = ShortenLongRuns(text, [dc, room](std::string_view run) {
+        SIZE extent = {};
+        // Unmeasured is kept whole: better a wide box than a lost name.
+        return !GetTextExtentPoint32A(dc, run.data(), static_cast<int>(run.size()), &extent) ||
+               extent.cx <= room;
+    });
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    if (font != nullptr) {
+        DeleteObject(font);
+    }
+    return fitted;
+}
+
+}  // namespace
 
 std::string LoadResourceText(HINSTANCE instance, int id)
 {
@@ -22,7 +60,7 @@ Answer Win32User::ShowMessage(int textId, std::string_view insert, MessageIcon i
 
 Answer Win32User::ShowText(std::string_view message, MessageIcon icon, MessageButtons buttons)
 {
-    const std::string text(message);
+    const std::string text = FitToScreen(message);
 
     UINT flags = 0;
     switch (icon) {
