@@ -169,6 +169,17 @@ void ToggleExtendedView(Win32Shell& shell, HWND dialog)
         shell.extendedView = true;
         width = shell.extendedWidth;
     }
+    // What lies beyond the normal view's edge is hidden, so that Tab and the
+    // mnemonics never reach a control the user cannot see.
+    for (const int id : {IDC_EXPAND, IDC_COLLAPSE, IDC_TREE_LABEL, IDC_ROUTE_TREE}) {
+        const HWND control = GetDlgItem(dialog, id);
+        // The focus leaves a control before it is hidden, for the Extend button.
+        if (!shell.extendedView && GetFocus() == control) {
+            SendMessageA(dialog, WM_NEXTDLGCTL,
+                         reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_EXTEND)), TRUE);
+        }
+        ShowWindow(control, shell.extendedView ? SW_SHOWNA : SW_HIDE);
+    }
     // The height stays as the bars have made it: a height captured at start
     // would undo a bar shown or hidden since, and the controls would drift.
     RECT outer;

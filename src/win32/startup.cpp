@@ -6,6 +6,7 @@
 #include <string>
 
 #include "resources/resource.h"
+#include "shell/keyboard.h"
 #include "win32/win32_user.h"
 
 namespace rw {
@@ -151,11 +152,31 @@ bool CreateMainWindow(Win32Shell& shell, HINSTANCE instance, int showCommand)
     return true;
 }
 
+// Whether the key is an edit field's own editing, which then goes to the
+// field and not to the program's shortcuts.
+bool IsEditFieldKey(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN ||
+        !IsEditingShortcut(static_cast<int>(message.wParam), GetKeyState(VK_CONTROL) < 0,
+                           GetKeyState(VK_MENU) < 0)) {
+        return false;
+    }
+    char name[16] = {};
+    GetClassNameA(message.hwnd, name, sizeof name);
+    return lstrcmpiA(name, "Edit") == 0;
+}
+
 int RunMessageLoop(Win32Shell& shell)
 {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (TranslateAcceleratorA(shell.mainDialog, shell.accelTable, &message)) {
+        if (IsEditFieldKey(message)) {
+            // Not every edit field selects all on its own.
+            if (message.wParam == 'A') {
+                SendMessageA(message.hwnd, EM_SETSEL, 0, -1);
+                continue;
+            }
+        } else if (TranslateAcceleratorA(shell.mainDialog, shell.accelTable, &message)) {
             continue;
         }
         if (shell.mainDialog != nullptr && IsDialogMessageA(shell.mainDialog, &message)) {
