@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <string>
 
 #include "resources/resource.h"
@@ -35,6 +36,31 @@ int DialogCapitalWidth(HWND dialog)
     // The flag's name says the opposite of what it means: set for variable pitch.
     const bool fixedPitch = (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0;
     return CapitalWidth(metrics.tmAveCharWidth, fixedPitch);
+}
+
+// The width of text in the list's own font, so that the sizes hold at any
+// resolution and DPI.
+int ListTextWidth(HWND list, const char* text)
+{
+    return static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text)));
+}
+
+// Each column as wide as the wider of its header and its widest cell, and
+// never narrower than its width from the header's length.
+void FitColumnsToTexts(HWND list, int capitalWidth)
+{
+    // The header keeps a margin on either side of its text.
+    const int headerMargin = ListTextWidth(list, "MM");
+    for (std::size_t i = 0; i < kDetailsColumnCount; ++i) {
+        const DetailsColumn& c = kDetailsColumns[i];
+        // The list's own measure of its cells, with their images and margins.
+        SendMessageA(list, LVM_SETCOLUMNWIDTH, i, LVSCW_AUTOSIZE);
+        const int cells = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, i, 0));
+        const std::string header(c.header);
+        const int width = std::max({ColumnWidth(c, capitalWidth), cells,
+                                    ListTextWidth(list, header.c_str()) + headerMargin});
+        SendMessageA(list, LVM_SETCOLUMNWIDTH, i, width);
+    }
 }
 
 void FillDetailsList(Win32Shell& shell, HWND dialog)
@@ -101,6 +127,7 @@ void FillDetailsList(Win32Shell& shell, HWND dialog)
                          reinterpret_cast<LPARAM>(&sub));
         }
     }
+    FitColumnsToTexts(list, capitalWidth);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
 }
 
