@@ -2330,6 +2330,258 @@ int SystemMenuCommand(int id)
     return 0;
 }
 
+// The width of text in a report list's own font, measured by the list.
+int ListStringWidth(HWND list, const std::string& text)
+{
+    RemoteBuffer memory(list, text.size() + 1);
+    if (!memory.Write(0, text.c_str(), text.size() + 1)) {
+        return -1;
+    }
+    return int(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, memory.Address()));
+}
+
+// Every column of the details list shows its whole header and its whole
+// cells: each is at least as wide as the list itself asks for its cells
+// (its own autosize, with images and margins) and as its header's text and
+// the header's margins. Prints "header width cells headerText" per column.
+// Leaves the columns resized; close the list after.
+int CheckDetailsColumns(const std::string& caption)
+{
+    const HWND dialog = FindDetails(caption);
+    const HWND list = dialog ? GetDlgItem(dialog, IDC_DETAILS_LIST) : nullptr;
+    if (list == nullptr) {
+        Fail("no route details \"%s\"", caption.c_str());
+        return 1;
+    }
+    const HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+    const int columns = header ? int(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    if (columns != 9) {
+        Fail("the details list has %d columns", columns);
+        return 1;
+    }
+    // The header draws its text inside three edges on either side.
+    const int headerMargin = 6 * GetSystemMetrics(SM_CXEDGE);
+    std::vector<int> widths;
+    for (int c = 0; c < columns; ++c) {
+        widths.push_back(int(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0)));
+    }
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+        const std::string text = ListHeader(list, c);
+        const int headerNeeds = ListStringWidth(list, text) + headerMargin;
+        SendMessageA(list, LVM_SETCOLUMNWIDTH, c, LVSCW_AUTOSIZE);
+        const int cellsNeed = int(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0));
+        std::printf("%s %d %d %d\n", text.c_str(), widths[c], cellsNeed, headerNeeds);
+        if (widths[c] < cellsNeed) {
+            Fail("column \"%s\" is %d wide, its cells need %d", text.c_str(), widths[c], cellsNeed);
+        }
+        if (widths[c] < headerNeeds) {
+            Fail("column \"%s\" is %d wide, its header needs %d", text.c_str(), widths[c], headerNeeds);
+        }
+        total += widths[c];
+    }
+    RECT inside;
+    GetClientRect(list, &inside);
+    std::printf("columns %d, list %ld\n", total, inside.right - inside.left);
+    return failures ? 1 : 0;
+}
+
+// The window that has the keyboard focus in the main window's thread.
+HWND FocusOfMain(HWND dialog)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) ? info.hwndFocus
+                                                                               : nullptr;
+}
+
+// Tab, round the main window once (at most 60 presses), after the focus was
+// put on the Save button: every stop is a visible control of the window.
+// "normal": no stop on the Expand, Collapse or route tree, which the normal
+// view hides; "extended": the route tree is among the stops.
+int TabCycle(const std::string& view)
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr) {
+        Fail("no main window");
+        return 1;
+    }
+    const HWND start = GetDlgItem(dialog, IDC_SAVE);
+    PostMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(start), TRUE);
+    if (!WaitFor([&] { return FocusOfMain(dialog) == start; }, 5000)) {
+        Fail("the focus did not go to the Save button");
+        return 1;
+    }
+    std::vector<int> stops;
+    HWND focus = start;
+    for (int i = 0; i < 60; ++i) {
+        const HWND before = focus;
+        PressKeys(dialog, {VK_TAB});
+        if (!WaitFor([&] { return (focus = FocusOfMain(dialog)) != before; }, 3000)) {
+            Fail("Tab left the focus on control %d", GetDlgCtrlID(before));
+            break;
+        }
+        if (focus == nullptr) {
+            Fail("Tab %d: no control has the focus", i + 1);
+            break;
+        }
+        if (focus == start) {
+            break;
+        }
+        const int id = GetDlgCtrlID(focus);
+        stops.push_back(id);
+        if (!IsWindowVisible(focus) || GetAncestor(focus, GA_ROOT) != dialog) {
+            Fail("Tab %d landed on control %d, which is not shown", i + 1, id);
+        }
+    }
+    std::string list;
+    for (const int id : stops) {
+        list += std::to_string(id) + " ";
+    }
+    std::printf("%s\n", list.c_str());
+    const auto visited = [&](int id) { return std::find(stops.begin(), stops.end(), id) != stops.end(); };
+    if (view == "normal") {
+        for (const int id : {IDC_EXPAND, IDC_COLLAPSE, IDC_ROUTE_TREE}) {
+            if (visited(id)) {
+                Fail("Tab stopped on the hidden control %d", id);
+            }
+        }
+    } else if (!visited(IDC_ROUTE_TREE)) {
+        Fail("Tab never reached the route tree in the extended view");
+    }
+    return failures ? 1 : 0;
+}
+
+std::string ClipboardText()
+{
+    std::string text;
+    if (!WaitFor([] { return OpenClipboard(nullptr) != FALSE; }, 5000)) {
+        return "<clipboard busy>";
+    }
+    if (const HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* chars = static_cast<const char*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Ctrl+A, X, V and Z in the path field id do their editing there, and the
+// view stays as it is; once Tab has moved the focus on, Ctrl+X extends the
+// view again. The field is clicked with the mouse, as a user would.
+int EditKeys(int id)
+{
+    const HWND dialog = FindMain();
+    const HWND field = dialog ? GetDlgItem(dialog, id) : nullptr;
+    if (field == nullptr) {
+        Fail("no field %d", id);
+        return 1;
+    }
+    const std::string path = "C:\\Plans\\cut-me.txt";
+    SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    SetForegroundWindow(dialog);
+    RECT r;
+    GetWindowRect(field, &r);
+    MouseTo((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    MouseTo((r.left + r.right) / 2, (r.top + r.bottom) / 2, MOUSEEVENTF_LEFTDOWN);
+    MouseTo((r.left + r.right) / 2, (r.top + r.bottom) / 2, MOUSEEVENTF_LEFTUP);
+    if (!WaitFor([&] { return FocusOfMain(dialog) == field; }, 5000)) {
+        Fail("a click did not put the focus in field %d", id);
+        return 1;
+    }
+    const HWND extend = GetDlgItem(dialog, IDC_EXTEND);
+    const std::string normal = "Extend -&>";
+    const auto step = [&](WORD key, const std::string& fieldText, const char* what) {
+        PressKeys(dialog, {VK_CONTROL, key});
+        if (!WaitFor([&] { return TextOf(field) == fieldText; }, 5000)) {
+            Fail("after %s the field reads \"%s\", expected \"%s\"", what, TextOf(field).c_str(),
+                 fieldText.c_str());
+        }
+        if (TextOf(extend) != normal) {
+            Fail("%s in the field switched the view (Extend reads \"%s\")", what,
+                 TextOf(extend).c_str());
+        }
+    };
+    step('A', path, "Ctrl+A");
+    step('X', "", "Ctrl+A, Ctrl+X");
+    step('Z', path, "Ctrl+Z");
+    step('A', path, "Ctrl+A again");
+    step('X', "", "Ctrl+X again");
+    if (!WaitFor([&] { return ClipboardText() == path; }, 5000)) {
+        Fail("Ctrl+X put \"%s\" on the clipboard", ClipboardText().c_str());
+    }
+    step('V', path, "Ctrl+V");
+    // Copy leaves the field as it is and puts its selection on the clipboard.
+    SendMessageA(field, EM_SETSEL, 0, 8);
+    step('C', path, "Ctrl+C");
+    if (!WaitFor([] { return ClipboardText() == "C:\\Plans"; }, 5000)) {
+        Fail("Ctrl+C put \"%s\" on the clipboard", ClipboardText().c_str());
+    }
+    // Elsewhere Ctrl+X is the program's own again.
+    PressKeys(dialog, {VK_TAB});
+    if (!WaitFor([&] { return FocusOfMain(dialog) != field; }, 5000)) {
+        Fail("Tab left the focus in the field");
+    }
+    PressKeys(dialog, {VK_CONTROL, 'X'});
+    if (!WaitFor([&] { return TextOf(extend) == "&<- Normal"; }, 5000)) {
+        Fail("Ctrl+X outside the field did not extend the view (Extend reads \"%s\")",
+             TextOf(extend).c_str());
+    }
+    return failures ? 1 : 0;
+}
+
+// The main window shows no route: no leg tab, no tree item, no route text,
+// and Details disabled.
+int CheckRouteEmpty()
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr) {
+        Fail("no main window");
+        return 1;
+    }
+    const LRESULT tabs = SendDlgItemMessageA(dialog, IDC_LEG_TABS, TCM_GETITEMCOUNT, 0, 0);
+    const LRESULT items = SendDlgItemMessageA(dialog, IDC_ROUTE_TREE, TVM_GETCOUNT, 0, 0);
+    if (tabs != 0 || items != 0) {
+        Fail("the window shows %d leg tabs and %d tree items", int(tabs), int(items));
+    }
+    if (!TextOf(GetDlgItem(dialog, IDC_ROUTE_TEXT)).empty()) {
+        Fail("the route text reads \"%s\"", TextOf(GetDlgItem(dialog, IDC_ROUTE_TEXT)).c_str());
+    }
+    if (IsWindowEnabled(GetDlgItem(dialog, IDC_DETAILS))) {
+        Fail("Details is enabled");
+    }
+    return failures ? 1 : 0;
+}
+
+// The program's message box fits the screen and says each of the texts.
+int CheckBoxFits(const std::vector<std::string>& expected)
+{
+    const HWND box = FindDialog("Routewright");
+    if (box == nullptr || GetDlgItem(box, 0xFFFF) == nullptr) {
+        Fail("no message box");
+        return 1;
+    }
+    const std::string text = TextOf(GetDlgItem(box, 0xFFFF));
+    std::printf("%s\n", text.c_str());
+    for (const std::string& e : expected) {
+        if (text.find(e) == std::string::npos) {
+            Fail("the message does not say \"%s\"", e.c_str());
+        }
+    }
+    RECT r;
+    GetWindowRect(box, &r);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    std::printf("box %ld,%ld-%ld,%ld on %dx%d\n", r.left, r.top, r.right, r.bottom, width, height);
+    if (r.left < 0 || r.top < 0 || r.right > width || r.bottom > height) {
+        Fail("the box (%ld,%ld)-(%ld,%ld) does not fit the %dx%d screen", r.left, r.top, r.right,
+             r.bottom, width, height);
+    }
+    return failures ? 1 : 0;
+}
+
 // One command with its arguments (argv[1] onwards).
 int RunCommand(int argc, char** argv)
 {
@@ -2389,6 +2641,11 @@ int RunCommand(int argc, char** argv)
     if (command == "check-link" && argc > 2) return CheckLinkColour(argv[2]);
     if (command == "click-link") return ClickAboutLink();
     if (command == "close-about" && argc > 2) return CloseAbout(argv[2]);
+    if (command == "check-details-columns" && argc > 2) return CheckDetailsColumns(argv[2]);
+    if (command == "tab-cycle" && argc > 2) return TabCycle(argv[2]);
+    if (command == "check-route-empty") return CheckRouteEmpty();
+    if (command == "edit-keys" && argc > 2) return EditKeys(std::atoi(argv[2]));
+    if (command == "check-box-fits" && argc > 2) return CheckBoxFits(std::vector<std::string>(argv + 2, argv + argc));
     std::fprintf(stderr,
                  "usage: rwdriver check-main | check-extend extended|normal | check-strings EXE | minimize |\n"
                  "                check-restored | check-reset | ctrl KEY | close cancel-button|close-box |\n"
@@ -2409,7 +2666,9 @@ int RunCommand(int argc, char** argv)
                  "                hover control|toolbar ID TOOLTIP | click-toolbar COMMAND |\n"
                  "                right-click-surface | mouse-away | keep-layout | check-layout |\n"
                  "                sysmenu ID | check-about EXE | check-link blue|purple | click-link |\n"
-                 "                close-about ok|escape|close-box\n"
+                 "                close-about ok|escape|close-box | check-details-columns CAPTION |\n"
+                 "                tab-cycle normal|extended | edit-keys FIELD-ID | check-box-fits TEXT... |\n"
+                 "                check-route-empty\n"
                  "Commands joined by a \"+\" argument run one after the other in one run, with\n"
                  "no time lost to starting the driver again in between.\n");
     return 2;

@@ -849,6 +849,123 @@ case $scenario in
       diff -u "$here/../data/about/format-inserts.txt" "$outdir/format-inserts-$whose.txt"
     done
     ;;
+  details-columns)
+    # Every column of the Details list shows its whole header and its whole
+    # cells, the coordinates among them.
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
+      'Filename=five-points.txt' >"$config"
+    start_app
+    driver click 1019
+    driver wait-tabs 1
+    driver click 1033
+    caption='Routewright - Route Details LSGG -> LFSB'
+    driver read-details "$caption" >/dev/null
+    driver settle
+    screenshot route-details-columns.png
+    driver check-details-columns "$caption"
+    driver close-dialog "$caption" 1
+    close_unsaved five-points.pln
+    ;;
+  failed-open)
+    # A plan shown, then a file that is no plan opened: the window takes the
+    # new title and shows nothing of the plan before.
+    work=$outdir/failed-open
+    rm -rf "$work"
+    mkdir -p "$work"
+    printf '%s\r\n' 'Tokyo to Osaka' 'not an exported plan' >"$work/tokyo-plan.txt"
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../../samples/zurich-geneva.txt")" \
+      'Filename=zurich-geneva.txt' >"$config"
+    start_app
+    driver click 1019
+    driver wait-tabs 1
+    driver check-field 1015 LSZH
+    driver click 1011
+    driver answer no 'Flight-Plan zurich-geneva.pln not saved yet!'
+    driver file-dialog 'Open Flight plan file' "$(windows_path "$work/tokyo-plan.txt")"
+    driver answer ok 'tokyo-plan.txt is not a valid FliteStar/FliteMap Flightplan file!'
+    driver answer ok 'Failed to build Flight-Plan from file tokyo-plan.txt'
+    driver check-caption 'Routewright - tokyo-plan.txt'
+    for id in 1015 1023 1016 1024 1061; do driver check-field $id N/A; done
+    driver check-list 1021 '' '' + check-list 1022 '' '' + check-route-empty
+    screenshot failed-open.png
+    close_app
+    ;;
+  keyboard)
+    # Tab goes round the shown controls only; the path fields keep Ctrl+A,
+    # X, C, V and Z for their editing, Ctrl+X extends the view elsewhere.
+    start_app
+    driver tab-cycle normal
+    driver edit-keys 1010
+    driver tab-cycle extended
+    driver check-extend normal
+    driver tab-cycle normal
+    driver edit-keys 1013
+    close_app
+    ;;
+  long-path-box)
+    # A plan whose path is longer than the program takes: the message names
+    # it shortened in the middle and fits the screen.
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    rm -f "$config"
+    long="C:\\Long\\$(printf 'a%.0s' $(seq 270))\\long-plan.txt"
+    $wine "$exe" "$long" >>"$log" 2>&1 &
+    app_pid=$!
+    driver check-box-fits 'The path of Flightplan file C:\Long\aaa' '...\long-plan.txt is longer than 259 characters!'
+    screenshot long-path-box.png
+    driver answer ok 'is longer than 259 characters!'
+    driver answer ok 'Drag n Drop operation completed'
+    code=0
+    wait_exit "$app_pid" || code=$?
+    app_pid=
+    [ "$code" -eq 0 ] || { echo "FAIL: exit code $code" >&2; exit 1; }
+    ;;
+  settings-keys)
+    # An export folder chosen and the sheet cancelled is not written by a
+    # later Options Apply; the menu bar hidden with Ctrl+M stays hidden
+    # after an Options Apply that left its box alone, and follows the box
+    # when it changes.
+    work=$outdir/settings-keys
+    rm -rf "$work"
+    mkdir -p "$work/stored" "$work/picked"
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[DefMSFSDir]' "Pathname=$(windows_path "$work/stored")" >"$config"
+    start_app
+    driver menu 40009
+    driver check-page exports pictures
+    driver page-click 1081 + pick-folder "$(windows_path "$work/picked")" >/dev/null
+    driver check-page-control 1075 "$(windows_path "$work/picked")"
+    driver sheet-button cancel
+    driver ctrl d
+    driver check-page options pictures
+    driver page-click 1108 + sheet-button apply
+    driver answer ok 'The Default settings have successfully been saved!'
+    driver sheet-button ok + check-no-message
+    expect_ini DefMSFSDir Pathname "$(windows_path "$work/stored")"
+    expect_ini Startup Quietmode 1
+    driver ctrl m
+    driver check-menu-bar hidden
+    driver ctrl d
+    driver check-page options pictures
+    driver page-click 1109 + sheet-button apply
+    driver answer ok 'The Default settings have successfully been saved!'
+    driver check-menu-bar hidden
+    expect_ini Startup Menuoption 1
+    driver page-click 1053 + sheet-button apply
+    driver answer ok 'The Default settings have successfully been saved!'
+    driver check-menu-bar hidden
+    expect_ini Startup Menuoption 0
+    driver page-click 1053 + sheet-button apply
+    driver answer ok 'The Default settings have successfully been saved!'
+    driver check-menu-bar shown + sheet-button ok + check-no-message
+    expect_ini Startup Menuoption 1
+    close_app
+    ;;
   *)
     echo "unknown scenario $scenario" >&2
     exit 2
