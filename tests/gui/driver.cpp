@@ -2383,6 +2383,9 @@ int CheckDetailsColumns(const std::string& caption)
     RECT inside;
     GetClientRect(list, &inside);
     std::printf("columns %d, list %ld\n", total, inside.right - inside.left);
+    const HDC screen = GetDC(nullptr);
+    std::printf("dpi %d\n", GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
     return failures ? 1 : 0;
 }
 

@@ -849,11 +849,29 @@ case $scenario in
       diff -u "$here/../data/about/format-inserts.txt" "$outdir/format-inserts-$whose.txt"
     done
     ;;
-  details-columns)
+  details-columns|details-columns-144dpi)
     # Every column of the Details list shows its whole header and its whole
-    # cells, the coordinates among them.
+    # cells, the coordinates among them; also at 144 DPI, which the program
+    # started after the setting reads.
     config=$WINEPREFIX/drive_c/windows/Routewright.cfg
-    trap 'rm -f "$config"; cleanup' EXIT
+    desktop='HKCU\Control Panel\Desktop'
+    dpi=
+    if [ "$scenario" = details-columns-144dpi ]; then
+      dpi=$($wine reg query "$desktop" /v LogPixels 2>/dev/null | tr -d '\r' |
+        awk '$1 == "LogPixels" { print $3 }') || true
+      # Put back as it was, whatever way the test ends.
+      restore_dpi() {
+        if [ -n "$dpi" ]; then
+          $wine reg add "$desktop" /v LogPixels /t REG_DWORD /d $((dpi)) /f >>"$log" 2>&1 || true
+        else
+          $wine reg delete "$desktop" /v LogPixels /f >>"$log" 2>&1 || true
+        fi
+      }
+      trap 'rm -f "$config"; cleanup; restore_dpi' EXIT
+      $wine reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >>"$log" 2>&1
+    else
+      trap 'rm -f "$config"; cleanup' EXIT
+    fi
     printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
       'Filename=five-points.txt' >"$config"
     start_app
@@ -863,8 +881,15 @@ case $scenario in
     caption='Routewright - Route Details LSGG -> LFSB'
     driver read-details "$caption" >/dev/null
     driver settle
-    screenshot route-details-columns.png
-    driver check-details-columns "$caption"
+    screenshot "route-$scenario.png"
+    columns=$(driver check-details-columns "$caption" | tr -d '\r')
+    printf '%s\n' "$columns"
+    want=96
+    [ "$scenario" = details-columns ] || want=144
+    if ! grep -qx "dpi $want" <<<"$columns"; then
+      echo "FAIL: the list was not shown at $want DPI" >&2
+      exit 1
+    fi
     driver close-dialog "$caption" 1
     close_unsaved five-points.pln
     ;;
