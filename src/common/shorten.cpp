@@ -7,7 +7,10 @@ namespace {
 constexpr std::string_view kEllipsis = "...";
 constexpr std::size_t kShortest = 5;  // a character, "..." and a character
 
-bool IsBreak(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBreak(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -40,7 +43,8 @@ std::string ShortenInMiddle(std::string_view text, std::size_t maxChars)
     return shortened;
 }
 
-std::string ShortenLongRuns(std::string_view text, const std::function<bool(std::string_view)>& fits)
+std::string ShortenLongRuns(std::string_view text,
+                            const std::function<bool(std::string_view)>& fits)
 {
     std::string result;
     result.reserve(text.size());

@@ -51,7 +51,8 @@ struct ProfileKey {
     std::string key;
 };
 
-// The keys a page loads and shows; its Apply writes no other.
+// The keys a page loads and shows; its Apply writes no other. A page that
+// lists none here writes nothing.
 std::vector<ProfileKey> PageKeys(SettingsPage page);
 
 // The configuration file as one page's Apply sees it: writes of the keys

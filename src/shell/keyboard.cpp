@@ -9,14 +9,12 @@ bool IsEditingShortcut(int virtualKey, bool control, bool alt)
         return false;
     }
     switch (virtualKey) {
-    case 'X':
-    case 'C':
-    case 'V':
-    case 'A':
-    case 'Z':
-        return true;
-    default:
-        return false;
+        case 'X':
+        case 'C':
+        case 'V':
+        case 'A':
+        case 'Z': return true;
+        default: return false;
     }
 }
 
