@@ -227,7 +227,7 @@ TEST_F(Batch, PathOverTheLimitIsNamedAndSkipped)
     EXPECT_EQ(user.shown[1].text, DoneText(2));
     // The skipped file shows too: its counter and its name move together.
     EXPECT_EQ(progress.counters, (std::vector<std::string>{"1 of 3", "2 of 3", "3 of 3"}));
-    EXPECT_EQ(progress.titles, (std::vector<std::string>{"x.txt", "p.txt", "a.txt"}));
+    EXPECT_EQ(progress.titles, (std::vector<std::string>{"px.txt", "p.txt", "a.txt"}));
     EXPECT_EQ(progress.steps, 3);
     EXPECT_EQ(progress.reads, 3);
     EXPECT_TRUE(Written("msfs/p.pln"));

@@ -446,6 +446,7 @@ TEST_F(SaveCommands, OnlyFormatsWithoutAFolderIsNoSaveAtAll)
     const CommandScope command(state);
     state.settings.DefMSFSDir.Pathname = kSelectFolderPlaceholder;
     SwitchOn({1});
+    TypeDestination(In("dest/route.pln"));
     user.QueueAnswer(Answer::No);
     EXPECT_FALSE(SaveBulk(context));
     // Not "no format switched on": the one switched on has no folder.

@@ -61,8 +61,11 @@ public:
         for (const int id : kHeldControls) {
             SendDlgItemMessageA(shell_.mainDialog, id, WM_SETREDRAW, FALSE, 0);
         }
-        // One busy animation for the whole batch, not one a leg.
+        shell_.routeTreeView.Hold();
+        shell_.legTabs.Hold();
+        // One busy animation and wait cursor for the whole batch, not one a leg.
         shell_.window.StartBusyAnimation();
+        SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     }
     ~HeldDrawing()
     {
@@ -70,7 +73,10 @@ public:
         if (shell_.mainDialog == nullptr) {
             return;
         }
+        shell_.routeTreeView.Release();
+        shell_.legTabs.Release();
         shell_.window.StopBusyAnimation();
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
         for (const int id : kHeldControls) {
             const HWND control = GetDlgItem(shell_.mainDialog, id);
             SendMessageA(control, WM_SETREDRAW, TRUE, 0);

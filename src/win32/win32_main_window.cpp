@@ -77,6 +77,11 @@ void Win32MainWindow::SetStatusText(std::string_view text)
 
 void Win32MainWindow::SetWaitCursor(bool wait)
 {
+    // A batch shows the wait cursor once for all its plans (HeldDrawing):
+    // each change of cursor is a trip to the display.
+    if (shell_.drawingHeld) {
+        return;
+    }
     SetCursor(LoadCursorA(nullptr, wait ? IDC_WAIT : IDC_ARROW));
 }
 
