@@ -18,6 +18,11 @@ namespace {
 
 INT_PTR CALLBACK ProgressDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Captioned with the program's name before it shows.
+    if (message == WM_INITDIALOG) {
+        SetWindowTextA(window, TheShell().state.appName.c_str());
+        return FALSE;
+    }
     // The popup class's procedure forgets the window and its bar.
     if (message == WM_DESTROY) {
         ProgressWindowProc(window, message, wParam, lParam);
@@ -121,7 +126,6 @@ bool CreateProgressWindow(Win32Shell& shell, HINSTANCE instance, HWND owner)
         return false;
     }
     shell.progressBar = GetDlgItem(shell.progressDialog, IDC_PROGRESS_BAR);
-    SetWindowTextA(shell.progressDialog, shell.state.appName.c_str());
     ShowWindow(shell.progressDialog, SW_SHOWNOACTIVATE);
     UpdateWindow(shell.progressDialog);
     CenterOverOwner(shell.progressDialog, owner);

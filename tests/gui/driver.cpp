@@ -2495,7 +2495,9 @@ int CheckResponsive(int limitMs)
         Fail("no progress window");
         return 1;
     }
-    if (CaptionOf(progress) != "Routewright") {
+    // Found while it is being made, it may not have its caption yet.
+    if (!WaitFor([&] { return CaptionOf(progress) == "Routewright" || !IsWindow(progress); }, 2000) ||
+        CaptionOf(progress) != "Routewright") {
         Fail("the progress window is captioned \"%s\"", CaptionOf(progress).c_str());
     }
     const HWND dialog = FindWindowA(kFrameClass, nullptr);
