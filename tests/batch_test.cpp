@@ -58,6 +58,7 @@ public:
         titles.emplace_back(title);
     }
     void Step() override { ++steps; }
+    void ReadMessages() override { ++reads; }
     void Destroy() override { ++destroyed; }
 
     bool canCreate = true;
@@ -65,6 +66,7 @@ public:
     std::vector<std::string> counters;
     std::vector<std::string> titles;
     int steps = 0;
+    int reads = 0;
     int destroyed = 0;
 };
 
@@ -124,7 +126,7 @@ TEST_F(Batch, DropOfThreeFilesConvertsEachBehindTheCounter)
     const BatchResult result = RunDropBatch(context, progress, {a, b, c});
 
     EXPECT_TRUE(result.ran);
-    EXPECT_EQ(result.processed, 3);
+    EXPECT_EQ(result.converted, 3);
     EXPECT_EQ(result.failed, 0);
     EXPECT_EQ(progress.created, std::vector<int>{3});
     EXPECT_EQ(progress.counters, (std::vector<std::string>{"1 of 3", "2 of 3", "3 of 3"}));
@@ -162,7 +164,7 @@ TEST_F(Batch, CancelAtTheUnsavedPlanQuestionPutsTheSettingsBack)
 
     const BatchResult result = RunDropBatch(context, progress, {a, b, c});
     EXPECT_FALSE(result.ran);
-    EXPECT_EQ(result.processed, 0);
+    EXPECT_EQ(result.converted, 0);
     ASSERT_EQ(MessageIds(), std::vector<int>{IDS_PLAN_NOT_SAVED});
     EXPECT_EQ(user.shown[0].insert, "earlier.pln");
     EXPECT_TRUE(progress.created.empty());
@@ -180,7 +182,7 @@ TEST_F(Batch, ShortNameIsShownAndConvertedUnderTheStoredLongName)
     system.storedNames[shortPath] = "zurich-geneva.txt";
 
     const BatchResult result = RunDropBatch(context, progress, {shortPath});
-    EXPECT_EQ(result.processed, 1);
+    EXPECT_EQ(result.converted, 1);
     EXPECT_EQ(result.failed, 0);
     EXPECT_EQ(progress.titles, std::vector<std::string>{"zurich-geneva.txt"});
     EXPECT_EQ(state.sourcePath, In("source/zurich-geneva.txt"));
@@ -217,14 +219,17 @@ TEST_F(Batch, PathOverTheLimitIsNamedAndSkipped)
 
     const BatchResult result = RunDropBatch(context, progress, {justOver, fits, a});
     EXPECT_TRUE(result.ran);
-    EXPECT_EQ(result.processed, 2);
+    EXPECT_EQ(result.converted, 2);
     EXPECT_EQ(result.failed, 1);
     ASSERT_EQ(MessageIds(), (std::vector<int>{IDS_PATH_TOO_LONG, 0}));
     EXPECT_EQ(user.shown[0].insert, justOver);
     EXPECT_EQ(user.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(user.shown[1].text, DoneText(2));
-    EXPECT_EQ(progress.counters, (std::vector<std::string>{"2 of 3", "3 of 3"}));
+    // The skipped file shows too: its counter and its name move together.
+    EXPECT_EQ(progress.counters, (std::vector<std::string>{"1 of 3", "2 of 3", "3 of 3"}));
+    EXPECT_EQ(progress.titles, (std::vector<std::string>{"px.txt", "p.txt", "a.txt"}));
     EXPECT_EQ(progress.steps, 3);
+    EXPECT_EQ(progress.reads, 3);
     EXPECT_TRUE(Written("msfs/p.pln"));
     EXPECT_TRUE(Written("msfs/a.pln"));
 }
@@ -250,11 +255,11 @@ TEST_F(Batch, DropWhileABatchRunsIsRefused)
     const BatchResult outer = RunDropBatch(context, progress, {a, b});
     ASSERT_TRUE(dropped);
     EXPECT_FALSE(nested.ran);
-    EXPECT_EQ(nested.processed, 0);
+    EXPECT_EQ(nested.converted, 0);
     EXPECT_TRUE(nestedProgress.created.empty());
     // The refusal leaves the running batch's forced settings alone.
     EXPECT_EQ(overwriteAfterRefusal, 1);
-    EXPECT_EQ(outer.processed, 2);
+    EXPECT_EQ(outer.converted, 2);
     EXPECT_FALSE(Written("msfs/c.pln"));
     ASSERT_EQ(user.shown.size(), 1u);
     EXPECT_EQ(user.shown[0].text, DoneText(2));
@@ -268,21 +273,81 @@ TEST_F(Batch, CommandLineConvertsEveryFileAndGoesOnAfterOneThatDoesNotBuild)
     const BatchResult result = RunCommandLineBatch(context, progress, {bad, a, b});
 
     EXPECT_TRUE(result.ran);
-    EXPECT_EQ(result.processed, 3);
+    EXPECT_EQ(result.converted, 2);
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(progress.counters, (std::vector<std::string>{"1 of 3", "2 of 3", "3 of 3"}));
     EXPECT_EQ(progress.destroyed, 1);
-    // The Save of the file that did not build asks for a Build instead.
-    ASSERT_EQ(MessageIds(),
-              (std::vector<int>{IDS_SOURCE_NOT_PLAN, IDS_BUILD_FAILED, IDS_NOT_BUILT, 0}));
+    // The file that did not build is told once and not saved: nothing asks
+    // for a Build, and no Build is left to run after the batch.
+    ASSERT_EQ(MessageIds(), (std::vector<int>{IDS_SOURCE_NOT_PLAN, IDS_BUILD_FAILED, 0}));
     EXPECT_EQ(user.shown[1].insert, "bad.txt");
-    EXPECT_EQ(user.shown[3].text, DoneText(3));
-    EXPECT_EQ(window.posted, std::vector<int>{IDC_BUILD});
+    EXPECT_EQ(user.shown[2].text, DoneText(2));
+    EXPECT_TRUE(window.posted.empty());
+    EXPECT_EQ(window.sent, (std::vector<int>{IDC_BUILD, IDC_BUILD, IDM_SAVE, IDC_BUILD, IDM_SAVE}));
     EXPECT_TRUE(Written("msfs/a.pln"));
     EXPECT_TRUE(Written("acs/b.prg"));
     EXPECT_FALSE(Written("msfs/bad.pln"));
     EXPECT_EQ(state.settings.Startup.Overwrite, 0);
     EXPECT_EQ(state.settings.Startup.Quietmode, 0);
+}
+
+// The messages of a batch in the order the user meets them, each failure
+// once; the closing count is the files converted; and afterwards no plan
+// is left to ask about when the program closes.
+TEST_F(Batch, EachFailureIsToldOnceAndTheSummaryCountsWhatWasConverted)
+{
+    // The first leg of this plan builds, the second does not.
+    const std::string halfBuilt = WriteFile("source/half.txt", PlanText({
+                                                                 "FPL 1",
+                                                                 "FWP 0 A LSGG N 46 14.28 E 006 06.54 1411",
+                                                                 "FWP 0 A LFSB N 47 35.98 E 007 31.77 885",
+                                                                 "FPL 2",
+                                                                 "FWP 0 A LFSB N 47 35.98 E 007 31.77 885",
+                                                             }));
+    const std::string bad = WriteFile("source/bad.txt", "not a plan\n");
+    const std::string missing = In("source/missing.txt");
+    struct Case {
+        const char* label;
+        std::vector<std::string> files;
+        bool acsFolder;  // false: the ACS-GPS folder is none
+        std::vector<int> messages;
+        int converted;
+        int failed;  // not written in every format switched on
+    };
+    const Case cases[] = {
+        {"a file that is not a plan, last", {a, b, bad}, true,
+         {IDS_SOURCE_NOT_PLAN, IDS_BUILD_FAILED, 0}, 2, 1},
+        {"a file that is not there, first", {missing, a}, true,
+         {IDS_SOURCE_OPEN_FAILED, IDS_BUILD_FAILED, 0}, 1, 1},
+        {"a plan whose second leg does not build", {halfBuilt, c}, true,
+         {IDS_ONE_POINT, IDS_BUILD_FAILED, 0}, 1, 1},
+        // A format without a folder is named once for the batch, in a
+        // message that asks nothing; the plans that have one are written and
+        // the files count as converted, though not in every format.
+        {"a format without a folder", {a, b, c}, false, {IDS_NO_FOLDER, 0}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        user.shown.clear();
+        window.posted.clear();
+        state.route.RouteUnsaved = 0;
+        state.settings.DefACSGPSDir.Pathname =
+            c.acsFolder ? In("acs") : std::string(kSelectFolderPlaceholder);
+        RecordingProgress shown;
+
+        const BatchResult result = RunCommandLineBatch(context, shown, c.files);
+        EXPECT_TRUE(result.ran);
+        EXPECT_EQ(MessageIds(), c.messages);
+        EXPECT_EQ(result.converted, c.converted);
+        EXPECT_EQ(result.failed, c.failed);
+        EXPECT_EQ(user.shown.back().text, DoneText(c.converted));
+        EXPECT_TRUE(window.posted.empty());
+        // Closing now asks about no plan.
+        EXPECT_EQ(state.route.RouteUnsaved, 0);
+        EXPECT_EQ(shown.reads, static_cast<int>(c.files.size()));
+    }
+    EXPECT_FALSE(Written("msfs/bad.pln"));
+    EXPECT_FALSE(Written("msfs/half.pln"));
 }
 
 TEST_F(Batch, CommandLineAsksBeforeEachFileWhileThePlanIsUnsaved)

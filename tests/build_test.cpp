@@ -230,19 +230,62 @@ TEST_F(Build, DataFilePutBackDuringTheQuestionIsRead)
     EXPECT_TRUE(user.AllAnswersUsed());
 }
 
-// Every leg read shows the current leg again; while the data file is
-// missing, each showing asks about it again, for both of the leg's airports.
-TEST_F(Build, EveryShowingAsksForAMissingDataFile)
+// Every leg read shows the current leg again, each with two airports; while
+// the data file is missing the question comes once a command: No holds for
+// the rest of the Build, and the next command (a leg tab, a Build) asks again.
+TEST_F(Build, AMissingDataFileIsAskedAboutOnceACommand)
 {
     std::filesystem::remove(In("Fsb_apts.txt"));
     UsePlan("two-legs.txt", test::kTwoLegPlan);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         user.QueueAnswer(Answer::No);
     }
-    ASSERT_TRUE(BuildCommand(context, views));
-    EXPECT_EQ(MessageIds(), std::vector<int>(4, IDS_DATA_OPEN_FAILED));
-    EXPECT_TRUE(user.AllAnswersUsed());
+    std::intptr_t result = 0;
+    ASSERT_TRUE(RunRouteCommand(context, views, IDC_BUILD, result));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(MessageIds(), std::vector<int>{IDS_DATA_OPEN_FAILED});
     EXPECT_EQ(window.Text(IDC_DEPARTURE_NAME), ReadErrorText);
+    EXPECT_EQ(window.Text(IDC_DESTINATION_NAME), ReadErrorText);
+
+    SelectLeg(context, 1);
+    EXPECT_EQ(MessageIds(), std::vector<int>(2, IDS_DATA_OPEN_FAILED));
+    ASSERT_TRUE(RunRouteCommand(context, views, IDC_BUILD, result));
+    EXPECT_EQ(MessageIds(), std::vector<int>(3, IDS_DATA_OPEN_FAILED));
+    EXPECT_TRUE(user.AllAnswersUsed());
+}
+
+// After a reinstall elsewhere the stored data path names a folder that has
+// gone: the data file beside the program is used, without a question, and
+// becomes the data file of the settings.
+TEST_F(Build, TheDataFileBesideTheProgramStandsInForAMissingOne)
+{
+    std::filesystem::create_directories(folder / "program");
+    WriteFile("program/Fsb_apts.txt", test::kAirportData);
+    system.programPath = In("program/Routewright.exe");
+    state.settings.AirpFile.Pathname = In("uninstalled/Fsb_apts.txt");
+    state.settings.AirpFile.Filename = "Fsb_apts.txt";
+    UsePlan("two-legs.txt", test::kTwoLegPlan);
+
+    ASSERT_TRUE(BuildCommand(context, views));
+    EXPECT_TRUE(user.shown.empty());
+    EXPECT_EQ(window.Text(IDC_DEPARTURE_NAME), "Zurich");
+    EXPECT_EQ(state.settings.AirpFile.Pathname, In("program/Fsb_apts.txt"));
+
+    // Neither there: the question, as before.
+    std::filesystem::remove(In("program/Fsb_apts.txt"));
+    state.settings.AirpFile.Pathname = In("uninstalled/Fsb_apts.txt");
+    user.QueueAnswer(Answer::No);
+    ASSERT_TRUE(BuildCommand(context, views));
+    EXPECT_EQ(MessageIds(), std::vector<int>{IDS_DATA_OPEN_FAILED});
+
+    // The command-line program keeps the file it was given.
+    WriteFile("program/Fsb_apts.txt", test::kAirportData);
+    state.dataFileBesideProgram = false;
+    state.commandAnswers = CommandAnswers{};
+    user.QueueAnswer(Answer::No);
+    ASSERT_TRUE(BuildCommand(context, views));
+    EXPECT_EQ(MessageIds(), std::vector<int>(2, IDS_DATA_OPEN_FAILED));
+    EXPECT_EQ(state.settings.AirpFile.Pathname, In("uninstalled/Fsb_apts.txt"));
 }
 
 TEST_F(Build, FailureKeepsTheLegsBuiltBeforeIt)

@@ -282,11 +282,12 @@ TEST_F(Cli, FileThatDoesNotBuildFailsAndTheNextIsConverted)
     const RunResult run = Routewright({config, "bad.txt", Sample("zurich-geneva.txt")});
 
     EXPECT_EQ(run.status, 1);
-    const std::size_t failed = run.err.find(Paragraph(FormatText(IDS_BUILD_FAILED, "bad.txt")));
-    const std::size_t notBuilt = run.err.find(Paragraph(LoadText(IDS_NOT_BUILT)));
+    const std::string told = Paragraph(FormatText(IDS_BUILD_FAILED, "bad.txt"));
+    const std::size_t failed = run.err.find(told);
     EXPECT_NE(failed, std::string::npos) << run.err;
-    EXPECT_NE(notBuilt, std::string::npos) << run.err;
-    EXPECT_LT(failed, notBuilt);
+    // Told once; no Save of the file that did not build asks for a Build.
+    EXPECT_EQ(run.err.find(told, failed + 1), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(Paragraph(LoadText(IDS_NOT_BUILT))), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "msfs/zurich-geneva.pln\n");
     EXPECT_EQ(FilesIn("msfs"), std::vector<std::string>{"zurich-geneva.pln"});
 }

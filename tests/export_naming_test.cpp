@@ -8,6 +8,7 @@
 #include <string>
 
 #include "export/export_kind.h"
+#include "resources/resource.h"
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_platform.h"
 #include "fakes/scripted_file_dialogs.h"
@@ -175,6 +176,28 @@ TEST_F(PlanNaming, FolderMayBeTheSameTextAsPath)
     PathText name;
     MakePlanFileName(context, path.view(), path, name, 4);
     EXPECT_EQ(path, "/plans/LSZH-LSGA.sbp");
+}
+
+TEST_F(PlanNaming, DestinationIsThePlanNameAloneUntilAFolderIsChosen)
+{
+    struct Case {
+        const char* folder;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"Please select a valid path", "route.pln"},
+        {"", "route.pln"},
+        {"/plans", "/plans/route.pln"},
+    };
+    state.settings.Startup.Autogen = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        state.settings.DefDestDir.Pathname = c.folder;
+        NameDestinationPlan(context);
+        EXPECT_EQ(state.destPath, c.field);
+        EXPECT_EQ(state.destTitle, "route.pln");
+        EXPECT_EQ(window.Text(IDC_DEST_PATH), c.field);
+    }
 }
 
 TEST(PlanExtension, ReplacesOnlyInTheFileNamePart)

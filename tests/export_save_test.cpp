@@ -355,5 +355,105 @@ TEST_F(SaveCommands, SaveBulkAsksBeforeOverwritingEachPlan)
     EXPECT_TRUE(user.AllAnswersUsed());
 }
 
+TEST(PlaceholderFolder, TellsTheTextsThatStandForNoFolder)
+{
+    struct Case {
+        const char* folder;
+        bool placeholder;
+    };
+    const Case cases[] = {
+        {"Please select a valid path", true},
+        {"Please select a valid path and filename", true},
+        {"please SELECT a valid path", true},
+        {"  Please select a valid path\t", true},
+        {"Please select a valid path/", true},
+        {"", true},
+        {"   ", true},
+        {"/plans", false},
+        {"/", false},
+        {"plans", false},
+        {"/home/Please select a valid path", false},
+        {"Please select a valid path/plans", false},
+        {"Please select a valid", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(IsPlaceholderFolder(c.folder), c.placeholder);
+    }
+}
+
+// A new user's folders are the placeholder text: the bulk Save names once
+// which formats have none, offers the settings, and writes the others.
+TEST_F(SaveCommands, FormatsWithoutAFolderAreNamedOnceAndTheOthersWritten)
+{
+    struct Case {
+        const char* label;
+        Answer answer;
+        std::vector<int> posted;
+    };
+    const Case cases[] = {
+        {"Yes opens the settings after the command", Answer::Yes, {IDM_SETTINGS}},
+        {"No leaves them", Answer::No, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const CommandScope command(state);
+        for (const char* f : {"msfs", "sqb"}) {
+            std::filesystem::remove_all(folder / f);
+            std::filesystem::create_directories(folder / f);
+        }
+        user.shown.clear();
+        window.posted.clear();
+        state.settings.Startup.Quietmode = 1;
+        state.settings.Startup.Overwrite = 1;
+        state.settings.DefACSGPSDir.Pathname = kSelectFolderPlaceholder;
+        state.settings.DefRC99Dir.Pathname = "please select a valid path";
+        SwitchOn({1, 2, 3, 4});
+        TypeDestination(In("dest/route.pln"));
+        user.QueueAnswer(c.answer);
+
+        EXPECT_FALSE(SaveBulk(context));
+        ASSERT_EQ(ShownIds(user), std::vector<int>{IDS_NO_FOLDER_ASK});
+        EXPECT_EQ(user.shown[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(user.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(user.shown[0].insert,
+                  "ACS-GPS Flight-Plan route.prg could not be created!\n"
+                  "Radar Contact Flight-Plan route.apl could not be created!\n");
+        EXPECT_EQ(window.posted, c.posted);
+        EXPECT_EQ(FilesIn("msfs"), std::vector<std::string>{"route.pln"});
+        EXPECT_EQ(FilesIn("sqb"), std::vector<std::string>{"route.sbp"});
+        EXPECT_EQ(state.exports.bulkCount, 4);
+        EXPECT_EQ(state.exports.bulkWritten, 2);
+        EXPECT_EQ(state.exports.bulkWithoutFolder, 2);
+        EXPECT_FALSE(std::filesystem::exists(std::string(kSelectFolderPlaceholder)));
+
+        // A second Save within the same command writes again and tells nothing.
+        user.shown.clear();
+        EXPECT_FALSE(SaveBulk(context));
+        EXPECT_TRUE(user.shown.empty());
+        EXPECT_TRUE(user.AllAnswersUsed());
+    }
+    // The next command tells again.
+    user.shown.clear();
+    user.QueueAnswer(Answer::No);
+    const CommandScope next(state);
+    EXPECT_FALSE(SaveBulk(context));
+    EXPECT_EQ(ShownIds(user), std::vector<int>{IDS_NO_FOLDER_ASK});
+}
+
+TEST_F(SaveCommands, OnlyFormatsWithoutAFolderIsNoSaveAtAll)
+{
+    const CommandScope command(state);
+    state.settings.DefMSFSDir.Pathname = kSelectFolderPlaceholder;
+    SwitchOn({1});
+    TypeDestination(In("dest/route.pln"));
+    user.QueueAnswer(Answer::No);
+    EXPECT_FALSE(SaveBulk(context));
+    // Not "no format switched on": the one switched on has no folder.
+    EXPECT_EQ(ShownIds(user), std::vector<int>{IDS_NO_FOLDER_ASK});
+    EXPECT_EQ(user.shown[0].insert, "MS Flight Simulator Flight-Plan route.pln could not be created!\n");
+    EXPECT_EQ(state.exports.bulkWritten, 0);
+}
+
 }  // namespace
 }  // namespace rw

@@ -161,11 +161,11 @@ TEST_F(LegDisplay, ListsOfAnEarlierLegAreEmptiedFirst)
 TEST_F(LegDisplay, UnreadableDataFileGivesTheErrorTextForBoth)
 {
     UseDataFile(Path("nowhere/Fsb_apts.txt"));
-    user.QueueAnswer(Answer::No);
+    // No holds for the second airport: one question.
     user.QueueAnswer(Answer::No);
     ShowLegAirports(context, 0, true);
 
-    EXPECT_EQ(MessageIds(), (std::vector<int>{IDS_DATA_OPEN_FAILED, IDS_DATA_OPEN_FAILED}));
+    EXPECT_EQ(MessageIds(), (std::vector<int>{IDS_DATA_OPEN_FAILED}));
     EXPECT_EQ(Text(IDC_DEPARTURE_NAME), "Error reading Airport/Runway Data file!");
     EXPECT_EQ(Text(IDC_DESTINATION_NAME), "Error reading Airport/Runway Data file!");
     EXPECT_EQ(state.route.legs[0].points[0].name, ReadErrorText);

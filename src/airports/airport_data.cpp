@@ -13,6 +13,7 @@
 #include "common/paths.h"
 #include "resources/resource.h"
 #include "settings/folders.h"
+#include "settings/settings.h"
 
 namespace rw {
 namespace {
@@ -37,6 +38,25 @@ bool ParseOffset(std::string_view text, std::int32_t& offset)
         return false;
     }
     offset = static_cast<std::int32_t>(value);
+    return true;
+}
+
+// The data file of the settings will not open: the one beside the program,
+// when there is one, becomes the data file. False when there is none, or it
+// is the one that would not open.
+bool UseDataFileBesideProgram(Context& context)
+{
+    AppSettings& settings = context.state.settings;
+    if (!context.state.dataFileBesideProgram) {
+        return false;
+    }
+    const std::string beside = DataFileBesideProgram(context.system);
+    if (beside.size() > PathText::capacity || beside == settings.AirpFile.Pathname.view() ||
+        !IsRegularFile(beside.c_str())) {
+        return false;
+    }
+    settings.AirpFile.Pathname = beside;
+    settings.AirpFile.Filename = FileNamePart(beside);
     return true;
 }
 
@@ -198,12 +218,23 @@ AirportName LookupLegAirport(Context& context, std::uint32_t leg, std::string_vi
     AirportCache::DataState data;
     while ((data = cache.Data(context.system, settings.AirpFile.Pathname.c_str(), lines)) ==
            AirportCache::DataState::OpenFailed) {
+        if (UseDataFileBesideProgram(context)) {
+            cache.ForgetStamps();
+            continue;
+        }
+        // No holds for the rest of the command: one Build asks once, not
+        // once for every airport of every leg.
+        CommandAnswers& answers = context.state.commandAnswers;
+        if (answers.dataFileDeclined) {
+            return ReadErrorText;
+        }
         const Answer answer = context.user.ShowMessage(
             IDS_DATA_OPEN_FAILED, DataFileName(settings), MessageIcon::Exclamation,
             MessageButtons::YesNo);
         // While the question was up the files may have been put right.
         cache.ForgetStamps();
         if (answer != Answer::Yes) {
+            answers.dataFileDeclined = true;
             return ReadErrorText;
         }
         // A cancelled dialog leaves the path as it was: the same question follows.

@@ -5,12 +5,47 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
+#include "common/paths.h"
 
 namespace rw {
 
 // Stands in the path fields until the user chooses a file or folder.
 inline constexpr std::string_view kSelectFilePlaceholder = "Please select a valid path and filename";
 inline constexpr std::string_view kSelectFolderPlaceholder = "Please select a valid path";
+
+// Whether a folder setting names no folder: empty or blank, or one of the
+// texts above (as a user may have typed it into the file: any case, with
+// blanks or a separator at its end). A plan is never written under it.
+inline bool IsPlaceholderFolder(std::string_view folder)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!folder.empty() && blank(folder.front())) {
+        folder.remove_prefix(1);
+    }
+    while (!folder.empty() && blank(folder.back())) {
+        folder.remove_suffix(1);
+    }
+    if (folder.empty()) {
+        return true;
+    }
+    // A root folder ("\" or "/") is a folder.
+    while (folder.size() > 1 && IsFolderSeparator(folder.back())) {
+        folder.remove_suffix(1);
+    }
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    const auto sameText = [&](std::string_view text) {
+        if (folder.size() != text.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (lower(folder[i]) != lower(text[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return sameText(kSelectFolderPlaceholder) || sameText(kSelectFilePlaceholder);
+}
 
 struct AppSettings {
     struct StartupSection {

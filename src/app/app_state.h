@@ -34,7 +34,9 @@ struct ExportState {
     bool destinationEdited = false;
     PathText bulkPath;  // path and file name the bulk save forms per format
     PathText bulkName;
-    int bulkCount = 0;  // formats handled by the current bulk save
+    int bulkCount = 0;  // formats switched on for the current bulk save
+    int bulkWritten = 0;        // of them, the plans written
+    int bulkWithoutFolder = 0;  // of them, those not written for want of a folder
     // Told the path of every plan written, when set.
     std::function<void(const std::string& path)> planWritten;
 
@@ -49,6 +51,14 @@ struct ExportState {
     std::unordered_map<std::string, int> waitingTargets;
     std::chrono::steady_clock::time_point pendingSince;
     int pendingFailed = 0;  // plans of groups that could not be put in place
+};
+
+// What the user was asked or told once for the whole of a command (a batch
+// is one command, with every Build and Save it sends): it holds until the
+// next command.
+struct CommandAnswers {
+    bool dataFileDeclined = false;  // No to looking for the airport data file
+    bool foldersTold = false;       // the formats without a folder were named
 };
 
 struct AppState {
@@ -81,8 +91,35 @@ struct AppState {
     // shared_ptr so that the state need not know its type.
     std::shared_ptr<AirportCache> airportCache;
 
+    // When the data file of the settings cannot be opened, the one beside the
+    // program takes its place before the user is asked (after a reinstall
+    // the old path may name a folder that has gone).
+    bool dataFileBesideProgram = true;
+
     // A batch conversion is under way (its message boxes run their own loops).
     bool batchRunning = false;
+
+    CommandAnswers commandAnswers;
+    int commandDepth = 0;  // commands running, one inside another when sent
+};
+
+// A command from the user for as long as it runs: the outermost one starts
+// with fresh answers; commands it sends (or message boxes' loops run) inside
+// it keep them.
+class CommandScope {
+public:
+    explicit CommandScope(AppState& state) : state_(state)
+    {
+        if (state_.commandDepth++ == 0) {
+            state_.commandAnswers = CommandAnswers{};
+        }
+    }
+    ~CommandScope() { --state_.commandDepth; }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    AppState& state_;
 };
 
 }  // namespace rw

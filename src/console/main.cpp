@@ -86,6 +86,7 @@ public:
     bool Create(int) override { return false; }
     void ShowFile(std::string_view, std::string_view) override {}
     void Step() override {}
+    void ReadMessages() override {}
     void Destroy() override {}
 };
 
@@ -190,6 +191,9 @@ int main(int argc, char** argv)
     }
 
     rw::AppState state;
+    // The data file is found as --help tells (FindDataFile); one named with
+    // --data is never swapped for another.
+    state.dataFileBesideProgram = false;
     state.appName = rw::LoadText(IDS_APP_NAME);
     state.configFileName = configPath;
     rw::ConsoleSystem system;

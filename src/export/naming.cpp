@@ -75,6 +75,10 @@ void NameDestinationPlan(Context& context)
     if (state.settings.Startup.Autogen != kAutogenNone) {
         MakePlanFileName(context, state.settings.DefDestDir.Pathname.view(), state.destPath,
                          state.destTitle, state.settings.Startup.FilterIndex);
+        // Until a folder is chosen the plan is named alone, under no folder.
+        if (IsPlaceholderFolder(state.settings.DefDestDir.Pathname.view())) {
+            state.destPath = state.destTitle.view();
+        }
     }
     context.window.SetText(IDC_DEST_PATH, state.destPath.view());
 }

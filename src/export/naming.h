@@ -24,7 +24,8 @@ void MakePlanFileName(Context& context, std::string_view folder, PathText& path,
 
 // The plan to be created, destPath and destTitle, named anew in the
 // DefDestDir folder as the Save-as type FilterIndex (unless Autogen is 3)
-// and shown in the destination field in every case.
+// and shown in the destination field in every case. While DefDestDir is no
+// folder (IsPlaceholderFolder) the path is the plan's name alone.
 void NameDestinationPlan(Context& context);
 
 // Replaces everything from the last "." of the file-name part of text with

@@ -1,7 +1,10 @@
 // The Save as and Save commands.
 #include "export/save.h"
 
+#include <string>
+
 #include "common/paths.h"
+#include "common/texts.h"
 #include "export/export_kind.h"
 #include "export/naming.h"
 #include "resources/resource.h"
@@ -34,6 +37,26 @@ bool WriteAndTell(Context& context, const ExportFormat& format, PathText& path, 
     return written;
 }
 
+// Once a command: a batch tells it for its first plan only. Outside a
+// batch the settings sheet is offered, and opens once the command is done.
+void TellFormatsWithoutFolder(Context& context, std::string_view plans)
+{
+    AppState& state = context.state;
+    if (state.commandAnswers.foldersTold) {
+        return;
+    }
+    state.commandAnswers.foldersTold = true;
+    if (state.batchRunning) {
+        context.user.ShowMessage(IDS_NO_FOLDER, plans, MessageIcon::Exclamation,
+                                 MessageButtons::Ok);
+        return;
+    }
+    if (context.user.ShowMessage(IDS_NO_FOLDER_ASK, plans, MessageIcon::Exclamation,
+                                 MessageButtons::YesNo) == Answer::Yes) {
+        context.window.PostCommand(IDM_SETTINGS);
+    }
+}
+
 constexpr ExportKind kBulkOrder[] = {ExportKind::Msfs,      ExportKind::AcsGps,
                                      ExportKind::SquawkBox, ExportKind::RadarContact,
                                      ExportKind::Sfp,       ExportKind::Nav};
@@ -56,7 +79,9 @@ bool ChoosePlanFile(Context& context, PathText& path, PathText& name)
     };
     request.filterIndex = settings.Startup.FilterIndex;
     request.initialFileName = path.view();
-    request.initialFolder = settings.DefDestDir.Pathname.view();
+    if (!IsPlaceholderFolder(settings.DefDestDir.Pathname.view())) {
+        request.initialFolder = settings.DefDestDir.Pathname.view();
+    }
     request.defaultExtension = "pln";
     request.pathMustExist = true;
     // The writers ask before they overwrite.
@@ -102,6 +127,8 @@ bool SaveBulk(Context& context)
     AppState& state = context.state;
     ExportState& exports = state.exports;
     exports.bulkCount = 0;
+    exports.bulkWritten = 0;
+    exports.bulkWithoutFolder = 0;
     if (!RouteReady(context)) {
         return false;
     }
@@ -112,21 +139,35 @@ bool SaveBulk(Context& context)
     }
 
     bool allWritten = true;
+    std::string withoutFolder;  // the failure text of each plan that has no folder
     for (const ExportKind kind : kBulkOrder) {
         const ExportFormat& format = ExportFormatOf(kind);
         if (!BulkSwitchOn(state.settings, format)) {
             continue;
         }
-        MakePlanFileName(context, DefaultFolder(state.settings, format).view(), exports.bulkPath,
-                         exports.bulkName, static_cast<int>(kind));
-        allWritten =
-            WriteAndTell(context, format, exports.bulkPath, exports.bulkName) && allWritten;
         // A failed format counts too, and does not stop the next one.
         ++exports.bulkCount;
+        const PathText& folder = DefaultFolder(state.settings, format);
+        MakePlanFileName(context, folder.view(), exports.bulkPath, exports.bulkName,
+                         static_cast<int>(kind));
+        if (IsPlaceholderFolder(folder.view())) {
+            withoutFolder += FormatText(format.failedText, exports.bulkName.view());
+            ++exports.bulkWithoutFolder;
+            continue;
+        }
+        if (WriteAndTell(context, format, exports.bulkPath, exports.bulkName)) {
+            ++exports.bulkWritten;
+        } else {
+            allWritten = false;
+        }
     }
     if (exports.bulkCount == 0) {
         context.user.ShowMessage(IDS_NO_BULK_PLANS, "", MessageIcon::Exclamation,
                                  MessageButtons::Ok);
+        return false;
+    }
+    if (!withoutFolder.empty()) {
+        TellFormatsWithoutFolder(context, withoutFolder);
         return false;
     }
     return allWritten;

@@ -19,7 +19,9 @@ namespace rw {
 // Save: a plan for each format whose bulk switch is on, in the order MS
 // Flight Simulator, ACS-GPS, SquawkBox, Radar Contact, Super Flight Planner,
 // Nav, each in its default folder, each with its message; 40032 when no
-// switch is on. True when at least one plan was handled and every one was
+// switch is on. A format whose folder is none (IsPlaceholderFolder) is not
+// written: the formats without a folder are named in one message, once a
+// command. True when at least one plan was handled and every one was
 // written.
 [[nodiscard]] bool SaveBulk(Context& context);
 

@@ -16,6 +16,10 @@ public:
     virtual void ShowFile(std::string_view counter, std::string_view title) = 0;
     // One file done.
     virtual void Step() = 0;
+    // Between files: the program's windows read the messages waiting for
+    // them (paint, move, another program's questions), so they keep
+    // answering while the batch runs on the one thread.
+    virtual void ReadMessages() = 0;
     virtual void Destroy() = 0;
 };
 

@@ -265,6 +265,9 @@
 #define IDS_ROUTE_LIST_MEMORY   40077
 #define IDS_ROUTE_ADD_FAILED    40078
 #define IDS_PATH_TOO_LONG       40080
+#define IDS_NO_FOLDER_ASK       40121
+#define IDS_NO_FOLDER           40122
+#define IDS_CHOSEN_PATH_TOO_LONG 40123
 
 /* The project's one version number: the version record (and so the About
    box), routewright --version and the CMake project all take it from here */

@@ -80,6 +80,16 @@ void FallBack(PathText& folder, const AppSettings& settings, System& system)
 
 }  // namespace
 
+std::string DataFileBesideProgram(System& system)
+{
+    std::string path = system.ProgramPath();
+    const std::size_t at = path.find_last_of(kPathSeparator);
+    path.erase(at == std::string::npos ? 0 : at);
+    path += kPathSeparator;
+    path += "Fsb_apts.txt";
+    return path;
+}
+
 void LoadSettings(AppSettings& settings, Profile& profile, Registry& registry, System& system)
 {
     for (const IntegerKey& k : kIntegerKeys) {
@@ -88,12 +98,7 @@ void LoadSettings(AppSettings& settings, Profile& profile, Registry& registry, S
 
     settings.AirpFile.Pathname = profile.ReadString("AirpFile", "Pathname", kDefaultDataFileMarker);
     if (settings.AirpFile.Pathname == kDefaultDataFileMarker) {
-        std::string path = system.ProgramPath();
-        const std::size_t at = path.find_last_of(kPathSeparator);
-        path.erase(at == std::string::npos ? 0 : at);
-        path += kPathSeparator;
-        path += "Fsb_apts.txt";
-        settings.AirpFile.Pathname = path;
+        settings.AirpFile.Pathname = DataFileBesideProgram(system);
     }
     // The bare name always follows from the path; the file's copy is not read.
     settings.AirpFile.Filename = FileNamePart(settings.AirpFile.Pathname.view());

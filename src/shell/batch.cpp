@@ -78,21 +78,29 @@ private:
 };
 
 // A path that does not fit the source path is not cut into another file's
-// name: it is named and skipped.
-bool FitsSourcePath(Context& context, const std::string& path)
+// name: it is shown, named and skipped.
+bool FitsSourcePath(Context& context, ProgressWindow& window, int number, int count,
+                    const std::string& path)
 {
     if (path.size() <= PathText::capacity) {
         return true;
     }
+    window.ShowFile(number, count, FileTitleOf(path));
     context.user.ShowMessage(IDS_PATH_TOO_LONG, path, MessageIcon::Exclamation,
                              MessageButtons::Ok);
+    window.Step();
     return false;
 }
 
-// Build and Save of one file, as the user would give them; true when it was
-// built and every plan switched on was written.
-bool ConvertFile(Context& context, ProgressWindow& window, int number, int count,
-                 std::string_view path, std::string_view title)
+// How one file of a batch went.
+struct FileOutcome {
+    bool converted = false;  // built, and at least one plan written
+    bool complete = false;   // built, and every plan switched on written
+};
+
+// Build and Save of one file, as the user would give them.
+FileOutcome ConvertFile(Context& context, ProgressWindow& window, int number, int count,
+                        std::string_view path, std::string_view title)
 {
     AppState& state = context.state;
     MainWindow& main = context.window;
@@ -106,14 +114,29 @@ bool ConvertFile(Context& context, ProgressWindow& window, int number, int count
     const bool built = main.SendCommand(IDC_BUILD) != 0;
     NameDestinationPlan(context);
     SetDialogTitle(main, state.appName.view(), state.sourceTitle.view());
+    if (!built) {
+        // The Build has told why. A Save would tell that nothing is built
+        // and post a Build that runs after the batch, on whichever file is
+        // the source then; and a route that did not build cannot be saved,
+        // so nothing is left unsaved to ask about.
+        state.route.RouteUnsaved = 0;
+        window.Step();
+        return {};
+    }
     const bool saved = main.SendCommand(IDM_SAVE) != 0;
     window.Step();
-    return built && saved;
+    return {state.exports.bulkWritten > 0, saved};
 }
 
-void ShowBatchDone(Context& context, int processed)
+void Count(BatchResult& result, FileOutcome outcome)
 {
-    context.user.ShowText(FormatPrintf(LoadText(IDS_BATCH_DONE), processed),
+    result.converted += outcome.converted ? 1 : 0;
+    result.failed += outcome.complete ? 0 : 1;
+}
+
+void ShowBatchDone(Context& context, int converted)
+{
+    context.user.ShowText(FormatPrintf(LoadText(IDS_BATCH_DONE), converted),
                           MessageIcon::Information, MessageButtons::Ok);
 }
 
@@ -130,6 +153,7 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
     if (context.state.batchRunning) {
         return result;
     }
+    const CommandScope command(context.state);
     ForcedBatchSettings forced(context.state);
     if (!MayDropRoute(context)) {
         return result;
@@ -144,20 +168,14 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
             if (context.system.StoredFileName(path, stored)) {
                 path = path.substr(0, path.size() - FileTitleOf(path).size()) + stored;
             }
-            if (!FitsSourcePath(context, path)) {
-                ++result.failed;
-                window.Step();
-                continue;
-            }
-            const std::string_view title = FileTitleOf(path);
-            if (!ConvertFile(context, window, i + 1, count, path, title)) {
-                ++result.failed;
-            }
-            ++result.processed;
+            Count(result, FitsSourcePath(context, window, i + 1, count, path)
+                              ? ConvertFile(context, window, i + 1, count, path, FileTitleOf(path))
+                              : FileOutcome{});
+            progress.ReadMessages();
         }
     }
     forced.Restore();
-    ShowBatchDone(context, result.processed);
+    ShowBatchDone(context, result.converted);
     return result;
 }
 
@@ -165,6 +183,7 @@ BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
                                 const std::vector<std::string>& paths, bool tellSummary)
 {
     BatchResult result;
+    const CommandScope command(context.state);
     ForcedBatchSettings forced(context.state);
     const int count = static_cast<int>(paths.size());
     ProgressWindow window(progress, count);
@@ -173,21 +192,16 @@ BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
         if (!MayDropRoute(context)) {
             return result;
         }
-        if (!FitsSourcePath(context, path)) {
-            ++result.failed;
-            window.Step();
-            continue;
-        }
-        if (!ConvertFile(context, window, i + 1, count, path, FileTitleOf(path))) {
-            ++result.failed;
-        }
-        ++result.processed;
+        Count(result, FitsSourcePath(context, window, i + 1, count, path)
+                          ? ConvertFile(context, window, i + 1, count, path, FileTitleOf(path))
+                          : FileOutcome{});
+        progress.ReadMessages();
     }
     window.Destroy();
     forced.Restore();
     result.ran = true;
     if (tellSummary) {
-        ShowBatchDone(context, result.processed);
+        ShowBatchDone(context, result.converted);
     }
     return result;
 }

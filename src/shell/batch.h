@@ -17,11 +17,16 @@ namespace rw {
 std::string_view FileTitleOf(std::string_view path);
 
 struct BatchResult {
-    bool ran = false;     // false: refused, or stopped at the unsaved-plan question
-    int processed = 0;    // files taken through Build and Save
-    int failed = 0;       // files skipped, not built, or not saved in every format
+    bool ran = false;   // false: refused, or stopped at the unsaved-plan question
+    int converted = 0;  // files built and written in at least one format
+    int failed = 0;     // files skipped, not built, or not written in every format switched on
 };
 
+// Each file's failure is told once: a file that does not build is not
+// saved (no "not built" message, no Build left for after the batch), and
+// leaves no plan for the unsaved-plan question. The closing message counts
+// the files converted. Between files the windows read their messages.
+//
 // Files dropped on the main window. The unsaved-plan question is asked once,
 // before the first; each path is shown under the name the file system
 // stores. A drop while a batch is running is refused.

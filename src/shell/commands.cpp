@@ -72,6 +72,7 @@ void SelectLeg(Context& context, int tabIndex)
         return;
     }
     route.currentLeg = static_cast<std::uint32_t>(tabIndex);
+    const CommandScope command(context.state);
     ShowLegAirports(context, route.currentLeg, true);
 }
 
@@ -108,6 +109,7 @@ void CheckDefaultRadios(MainWindow& window, const AppSettings& settings)
 bool RunRouteCommand(Context& context, RouteViews& views, int id, std::intptr_t& result)
 {
     result = 0;
+    const CommandScope command(context.state);
     switch (id) {
         case IDC_OPEN:
         case IDM_OPEN: (void)OpenCommand(context, views); return true;

@@ -55,7 +55,8 @@ void DestinationChanged(Context& context);
 void CheckDefaultRadios(MainWindow& window, const AppSettings& settings);
 
 // Runs command id when it is one of the commands above (and Save as);
-// false for any other command.
+// false for any other command. Each runs as a command of its own
+// (CommandScope) unless another runs it.
 bool RunRouteCommand(Context& context, RouteViews& views, int id, std::intptr_t& result);
 
 }  // namespace rw

@@ -18,6 +18,11 @@ namespace {
 
 INT_PTR CALLBACK ProgressDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Captioned with the program's name before it shows.
+    if (message == WM_INITDIALOG) {
+        SetWindowTextA(window, TheShell().state.appName.c_str());
+        return FALSE;
+    }
     // The popup class's procedure forgets the window and its bar.
     if (message == WM_DESTROY) {
         ProgressWindowProc(window, message, wParam, lParam);
@@ -26,6 +31,70 @@ INT_PTR CALLBACK ProgressDialogProc(HWND window, UINT message, WPARAM wParam, LP
 }
 
 Rect RectOf(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
+
+// A message a batch must not act on while it runs: the user's input
+// (except taking a window by its caption to move it) and what starts
+// something: commands, system commands, more dropped files.
+enum class Kind { Handle, Drop, Later };
+
+Kind KindOf(const MSG& message)
+{
+    const UINT m = message.message;
+    if (m == WM_NCLBUTTONDOWN) {
+        return message.wParam == HTCAPTION ? Kind::Handle : Kind::Drop;
+    }
+    if ((m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) ||
+        (m >= WM_NCLBUTTONDBLCLK && m <= WM_NCXBUTTONDBLCLK)) {
+        return Kind::Drop;
+    }
+    if (m == WM_COMMAND || m == WM_SYSCOMMAND || m == WM_DROPFILES || m == WM_CLOSE) {
+        return Kind::Later;
+    }
+    return Kind::Handle;
+}
+
+// The main window's lists, tabs and tree are drawn once, for the last plan
+// of a batch, not for each; the busy animation plays once for all of them.
+constexpr int kHeldControls[] = {IDC_ROUTE_TREE, IDC_LEG_TABS, IDC_DEPARTURE_RUNWAYS,
+                                 IDC_LANDING_RUNWAYS};
+
+class HeldDrawing {
+public:
+    explicit HeldDrawing(Win32Shell& shell) : shell_(shell)
+    {
+        shell_.drawingHeld = true;
+        for (const int id : kHeldControls) {
+            SendDlgItemMessageA(shell_.mainDialog, id, WM_SETREDRAW, FALSE, 0);
+        }
+        shell_.routeTreeView.Hold();
+        shell_.legTabs.Hold();
+        // One busy animation and wait cursor for the whole batch, not one a leg.
+        shell_.window.StartBusyAnimation();
+        SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    }
+    ~HeldDrawing()
+    {
+        shell_.drawingHeld = false;
+        if (shell_.mainDialog == nullptr) {
+            return;
+        }
+        shell_.routeTreeView.Release();
+        shell_.legTabs.Release();
+        shell_.window.StopBusyAnimation();
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        for (const int id : kHeldControls) {
+            const HWND control = GetDlgItem(shell_.mainDialog, id);
+            SendMessageA(control, WM_SETREDRAW, TRUE, 0);
+            RedrawWindow(control, nullptr, nullptr,
+                         RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+        }
+    }
+    HeldDrawing(const HeldDrawing&) = delete;
+    HeldDrawing& operator=(const HeldDrawing&) = delete;
+
+private:
+    Win32Shell& shell_;
+};
 
 }  // namespace
 
@@ -88,6 +157,32 @@ void Win32BatchProgress::Step()
     }
 }
 
+void Win32BatchProgress::ReadMessages()
+{
+    std::vector<MSG> later;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        switch (KindOf(message)) {
+        case Kind::Handle:
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+            break;
+        case Kind::Later:
+            later.push_back(message);
+            break;
+        case Kind::Drop:
+            break;
+        }
+    }
+    for (const MSG& m : later) {
+        PostMessageA(m.hwnd, m.message, m.wParam, m.lParam);
+    }
+}
+
 void Win32BatchProgress::Destroy()
 {
     if (shell_.progressDialog != nullptr) {
@@ -110,6 +205,7 @@ void ConvertDroppedFiles(Win32Shell& shell, HDROP drop)
     DragFinish(drop);
 
     Win32BatchProgress progress(shell);
+    const HeldDrawing held(shell);
     (void)RunDropBatch(shell.context, progress, paths);
 }
 
@@ -123,8 +219,11 @@ void ConvertCommandLineFiles(Win32Shell& shell, HWND dialog)
         return;
     }
     Win32BatchProgress progress(shell);
-    if (!RunCommandLineBatch(shell.context, progress, paths).ran) {
-        return;
+    {
+        const HeldDrawing held(shell);
+        if (!RunCommandLineBatch(shell.context, progress, paths).ran) {
+            return;
+        }
     }
     // The close ends the program while its main window is still being
     // created: start-up then ends quietly instead of reporting a failure.

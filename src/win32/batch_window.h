@@ -17,6 +17,10 @@ public:
     bool Create(int fileCount) override;
     void ShowFile(std::string_view counter, std::string_view title) override;
     void Step() override;
+    // Paint, move and other programs' messages are handled; the user's
+    // clicks and keys on the program's windows are dropped, and its commands
+    // wait for the batch's end, as nothing may start inside the batch.
+    void ReadMessages() override;
     void Destroy() override;
 
 private:

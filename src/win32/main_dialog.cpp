@@ -404,6 +404,7 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         return TRUE;
 
     case WM_COMMAND: {
+        const CommandScope command(shell.state);
         std::intptr_t result = 0;
         if (!RunCommand(shell, dialog, LOWORD(wParam), HIWORD(wParam),
                         reinterpret_cast<HWND>(lParam), result)) {
@@ -499,7 +500,11 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         return Result(dialog, TRUE);
 
     case WM_CLOSE:
-        CloseMainDialog(shell, dialog);
+        // Not in the middle of a batch: its files and settings would be left
+        // half done. The command-line batch closes the window once it is done.
+        if (!shell.state.batchRunning) {
+            CloseMainDialog(shell, dialog);
+        }
         return TRUE;
 
     case WM_DESTROY:

@@ -100,6 +100,35 @@ void Apply(HWND window, PageWindow& data)
 }
 
 
+// While a page runs a picker, the picker and its messages belong to the
+// page's sheet. A window owned by the main dialog enables the main dialog
+// when it closes, and the sheet would stop being modal: the main window
+// would take clicks (and its Cancel end the program) under the open sheet.
+class PageOwnsPickers {
+public:
+    PageOwnsPickers(Win32Shell& shell, HWND page) : shell_(shell)
+    {
+        HWND sheet = GetAncestor(page, GA_ROOT);
+        if (sheet == nullptr) {
+            sheet = page;
+        }
+        shell_.folderPicker.SetOwner(sheet);
+        shell_.fileDialogs.SetOwner(sheet);
+        shell_.user.SetOwner(sheet);
+    }
+    ~PageOwnsPickers()
+    {
+        shell_.folderPicker.SetOwner(nullptr);
+        shell_.fileDialogs.SetOwner(nullptr);
+        shell_.user.SetOwner(shell_.mainDialog);
+    }
+    PageOwnsPickers(const PageOwnsPickers&) = delete;
+    PageOwnsPickers& operator=(const PageOwnsPickers&) = delete;
+
+private:
+    Win32Shell& shell_;
+};
+
 INT_PTR CALLBACK SettingsPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* data = reinterpret_cast<PageWindow*>(GetWindowLongPtrA(window, DWLP_USER));
@@ -115,6 +144,7 @@ INT_PTR CALLBACK SettingsPageProc(HWND window, UINT message, WPARAM wParam, LPAR
     Win32Shell& shell = data->shell;
     switch (message) {
     case WM_COMMAND: {
+        const PageOwnsPickers owned(shell, window);
         const PageCommandResult result =
             RunSettingsPageCommand(data->page, LOWORD(wParam), HIWORD(wParam), shell.context,
                                    shell.folderPicker, shell.state.settingsPages);

@@ -65,6 +65,9 @@ struct Win32Shell {
     int extendedWidth = 0;
     int normalWidth = 0;
 
+    // A batch holds the drawing of the main window's lists and tree.
+    bool drawingHeld = false;
+
     // The command-line batch closed the main dialog during its creation.
     bool closedByBatch = false;
 

@@ -77,10 +77,32 @@ void Win32MainWindow::SetStatusText(std::string_view text)
 
 void Win32MainWindow::SetWaitCursor(bool wait)
 {
+    // A batch shows the wait cursor once for all its plans (HeldDrawing):
+    // each change of cursor is a trip to the display.
+    if (shell_.drawingHeld) {
+        return;
+    }
     SetCursor(LoadCursorA(nullptr, wait ? IDC_WAIT : IDC_ARROW));
 }
 
 void Win32MainWindow::ShowBusyAnimation()
+{
+    // A batch shows it once for all its plans (HeldDrawing).
+    if (shell_.drawingHeld) {
+        return;
+    }
+    StartBusyAnimation();
+}
+
+void Win32MainWindow::HideBusyAnimation()
+{
+    if (shell_.drawingHeld) {
+        return;
+    }
+    StopBusyAnimation();
+}
+
+void Win32MainWindow::StartBusyAnimation()
 {
     const HWND animation = GetDlgItem(shell_.mainDialog, IDC_BUSY_ANIMATION);
     if (!IsWindowVisible(animation)) {
@@ -92,7 +114,7 @@ void Win32MainWindow::ShowBusyAnimation()
     }
 }
 
-void Win32MainWindow::HideBusyAnimation()
+void Win32MainWindow::StopBusyAnimation()
 {
     const HWND animation = GetDlgItem(shell_.mainDialog, IDC_BUSY_ANIMATION);
     SendMessageA(animation, ACM_STOP, 0, 0);
@@ -157,6 +179,10 @@ int Win32MainWindow::SelectedListEntry(int listId) const
 
 void Win32MainWindow::SetListRedraw(int listId, bool on)
 {
+    // A batch holds the drawing until its end.
+    if (on && shell_.drawingHeld) {
+        return;
+    }
     const HWND list = GetDlgItem(shell_.mainDialog, listId);
     SendMessageA(list, WM_SETREDRAW, on ? TRUE : FALSE, 0);
     if (on) {

@@ -32,6 +32,10 @@ public:
     void PostCommand(int commandId) override;
     std::intptr_t SendCommand(int commandId) override;
 
+    // The busy animation itself, whatever holds it.
+    void StartBusyAnimation();
+    void StopBusyAnimation();
+
 private:
     Win32Shell& shell_;
 };

@@ -58,14 +58,17 @@ private:
     bool synced_ = false;  // the answer of the sync last started
 };
 
-// The shell's folder picker, owned by the main dialog.
+// The shell's folder picker, owned by the main dialog, or by the window set
+// with SetOwner while one is set.
 class Win32FolderPicker : public FolderPicker {
 public:
     explicit Win32FolderPicker(const HWND* owner) : owner_(owner) {}
     FolderChoice ChooseFolder(std::string_view prompt, std::string& folder) override;
+    void SetOwner(HWND owner) { ownerOverride_ = owner; }
 
 private:
     const HWND* owner_;
+    HWND ownerOverride_ = nullptr;
 };
 
 // HTML Help through hhctrl.ocx, loaded when first needed; WinHelp.

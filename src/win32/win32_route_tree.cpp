@@ -1,6 +1,7 @@
 // Route tree and leg tabs of the main dialog.
 #include "win32/win32_route_tree.h"
 
+#include <algorithm>
 #include <string>
 
 #include "resources/resource.h"
@@ -20,12 +21,58 @@ Win32RouteTree::~Win32RouteTree()
     }
 }
 
+void Win32RouteTree::Hold()
+{
+    held_ = true;
+    changed_ = false;
+    imagesNoted_ = false;
+    noted_.clear();
+}
+
+void Win32RouteTree::Release()
+{
+    if (!held_) {
+        return;
+    }
+    held_ = false;
+    if (!changed_) {
+        return;
+    }
+    DeleteAllItems();
+    if (imagesNoted_) {
+        UseRouteImages();
+    }
+    std::vector<TreeItem> shown(noted_.size(), 0);
+    for (std::size_t i = 0; i < noted_.size(); ++i) {
+        const Noted& n = noted_[i];
+        const TreeItem parent = n.parent == 0 ? 0 : shown[n.parent - 1];
+        shown[i] = InsertTreeItem(parent, n.text, n.image);
+    }
+    noted_.clear();
+}
+
 void Win32RouteTree::DeleteAllItems()
 {
+    if (held_) {
+        noted_.clear();
+        imagesNoted_ = false;
+        changed_ = true;
+        return;
+    }
     SendMessageA(*tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
 }
 
 void Win32RouteTree::UseRouteImages()
+{
+    if (held_) {
+        imagesNoted_ = true;
+        changed_ = true;
+        return;
+    }
+    SetImages();
+}
+
+void Win32RouteTree::SetImages()
 {
     // Made once: the strip of 24 point images, then the leg icon.
     if (images_ == nullptr) {
@@ -49,6 +96,11 @@ void Win32RouteTree::UseRouteImages()
 
 TreeItem Win32RouteTree::InsertTreeItem(TreeItem parent, std::string_view text, int image)
 {
+    if (held_) {
+        noted_.push_back({parent, std::string(text), image});
+        changed_ = true;
+        return noted_.size();
+    }
     std::string copy(text);
     TVINSERTSTRUCTA insert = {};
     insert.hParent = parent == 0 ? TVI_ROOT : Handle(parent);
@@ -62,32 +114,64 @@ TreeItem Win32RouteTree::InsertTreeItem(TreeItem parent, std::string_view text, 
 
 void Win32RouteTree::Repaint()
 {
+    if (held_) {
+        return;
+    }
     InvalidateRect(*tree_, nullptr, TRUE);
     UpdateWindow(*tree_);
 }
 
 TreeItem Win32RouteTree::SelectedItem()
 {
+    if (held_) {
+        return 0;
+    }
     return Item(SendMessageA(*tree_, TVM_GETNEXTITEM, TVGN_CARET, 0));
 }
 
 TreeItem Win32RouteTree::FirstRootItem()
 {
+    if (held_) {
+        return noted_.empty() ? 0 : 1;
+    }
     return Item(SendMessageA(*tree_, TVM_GETNEXTITEM, TVGN_ROOT, 0));
 }
 
 TreeItem Win32RouteTree::FirstChild(TreeItem item)
 {
+    if (held_) {
+        for (std::size_t i = item; i < noted_.size(); ++i) {
+            if (noted_[i].parent == item) {
+                return i + 1;
+            }
+        }
+        return 0;
+    }
     return Item(SendMessageA(*tree_, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(Handle(item))));
 }
 
 TreeItem Win32RouteTree::NextSibling(TreeItem item)
 {
+    if (held_) {
+        if (item == 0 || item > noted_.size()) {
+            return 0;
+        }
+        for (std::size_t i = item; i < noted_.size(); ++i) {
+            if (noted_[i].parent == noted_[item - 1].parent) {
+                return i + 1;
+            }
+        }
+        return 0;
+    }
     return Item(SendMessageA(*tree_, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(Handle(item))));
 }
 
 void Win32RouteTree::Expand(TreeItem item, bool expand)
 {
+    // Nothing shows while held; the branches show closed afterwards.
+    if (held_) {
+        return;
+    }
     SendMessageA(*tree_, TVM_EXPAND, expand ? TVE_EXPAND : TVE_COLLAPSE,
                  reinterpret_cast<LPARAM>(Handle(item)));
 }
@@ -99,9 +183,55 @@ Win32LegTabs::~Win32LegTabs()
     }
 }
 
-void Win32LegTabs::DeleteAllTabs() { SendMessageA(*tabs_, TCM_DELETEALLITEMS, 0, 0); }
+void Win32LegTabs::Hold()
+{
+    held_ = true;
+    changed_ = false;
+    iconNoted_ = false;
+    noted_.clear();
+}
+
+void Win32LegTabs::Release()
+{
+    if (!held_) {
+        return;
+    }
+    held_ = false;
+    if (!changed_) {
+        return;
+    }
+    DeleteAllTabs();
+    if (iconNoted_) {
+        UseLegIcon();
+    }
+    for (std::size_t i = 0; i < noted_.size(); ++i) {
+        InsertTab(static_cast<int>(i), noted_[i]);
+    }
+    noted_.clear();
+}
+
+void Win32LegTabs::DeleteAllTabs()
+{
+    if (held_) {
+        noted_.clear();
+        iconNoted_ = false;
+        changed_ = true;
+        return;
+    }
+    SendMessageA(*tabs_, TCM_DELETEALLITEMS, 0, 0);
+}
 
 void Win32LegTabs::UseLegIcon()
+{
+    if (held_) {
+        iconNoted_ = true;
+        changed_ = true;
+        return;
+    }
+    SetIcon();
+}
+
+void Win32LegTabs::SetIcon()
 {
     if (images_ == nullptr) {
         const int width = GetSystemMetrics(SM_CXSMICON);
@@ -121,6 +251,14 @@ void Win32LegTabs::UseLegIcon()
 
 void Win32LegTabs::InsertTab(int index, std::string_view text)
 {
+    if (held_) {
+        // The Build inserts each leg's tab at the end, in leg order.
+        const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 0)),
+                                                     noted_.size());
+        noted_.insert(noted_.begin() + static_cast<std::ptrdiff_t>(at), std::string(text));
+        changed_ = true;
+        return;
+    }
     std::string copy(text);
     TCITEMA tab = {};
     tab.mask = TCIF_TEXT | TCIF_IMAGE;

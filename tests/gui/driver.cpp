@@ -600,11 +600,29 @@ int FileDialog(const std::string& title, const std::string& path, int type)
     return 0;
 }
 
+// A message box of the program: captioned with its name, with a text (the
+// batch's progress window bears the name too).
+HWND FindMessageBox()
+{
+    HWND found = nullptr;
+    WaitFor([&] {
+        for (HWND w = FindWindowA("#32770", nullptr); w != nullptr;
+             w = FindWindowExA(nullptr, w, "#32770", nullptr)) {
+            if (IsWindowVisible(w) && CaptionOf(w) == "Routewright" && GetDlgItem(w, 0xFFFF)) {
+                found = w;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
 // Answers the program's message box with the button named; its text (which
 // is printed) must hold expected.
 int Answer(const std::string& button, const std::string& expected)
 {
-    const HWND box = FindDialog("Routewright");
+    const HWND box = FindMessageBox();
     if (box == nullptr) {
         Fail("no message box (waiting to answer %s for \"%s\")", button.c_str(),
              expected.c_str());
@@ -1916,7 +1934,7 @@ int CheckNoMessage()
 {
     Settle();
     if (MessageBoxShows()) {
-        const HWND box = FindDialog("Routewright");
+        const HWND box = FindMessageBox();
         Fail("a message shows: \"%s\"", box ? TextOf(GetDlgItem(box, 0xFFFF)).c_str() : "");
         return 1;
     }
@@ -2585,6 +2603,197 @@ int CheckBoxFits(const std::vector<std::string>& expected)
     return failures ? 1 : 0;
 }
 
+// ------------------------------------------- a new user's first steps
+
+// The settings sheet is open and modal: its main window takes no input,
+// and keeps taking none for a while (a picker that closed may have given
+// the main window back its input a moment later).
+int CheckSheetModal()
+{
+    const HWND sheet = FindSheet();
+    const HWND dialog = FindMain();
+    if (sheet == nullptr || dialog == nullptr) {
+        Fail("no settings sheet over the main window");
+        return 1;
+    }
+    Settle();
+    for (int i = 0; i < 30; ++i) {
+        if (IsWindowEnabled(dialog)) {
+            Fail("the main window takes input while the settings sheet is open");
+            return 1;
+        }
+        if (!IsWindowEnabled(sheet)) {
+            Fail("the settings sheet takes no input");
+            return 1;
+        }
+        Sleep(10);
+    }
+    return 0;
+}
+
+// The picker that a page opened (a folder picker, or the file dialog
+// captioned title) belongs to the settings sheet; it is cancelled.
+int CancelPicker(const std::string& title)
+{
+    const HWND picker = title.empty() ? FindFolderPicker() : FindDialog(title);
+    if (picker == nullptr) {
+        Fail("no %s", title.empty() ? "folder picker" : title.c_str());
+        return 1;
+    }
+    const HWND owner = GetWindow(picker, GW_OWNER);
+    if (owner != FindSheet()) {
+        Fail("the picker belongs to \"%s\", not to the settings sheet", CaptionOf(owner).c_str());
+    }
+    PostMessageA(picker, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(picker, IDCANCEL)));
+    if (!WaitFor([&] { return !IsWindow(picker); })) {
+        Fail("the picker stayed open");
+        return 1;
+    }
+    return failures ? 1 : 0;
+}
+
+// Types path into the file dialog captioned title and presses Open, as a
+// user does, without waiting for the dialog to go.
+int TypePath(const std::string& title, const std::string& path)
+{
+    const HWND dialog = FindDialog(title);
+    if (dialog == nullptr) {
+        Fail("no file dialog \"%s\"", title.c_str());
+        return 1;
+    }
+    constexpr int kFileName = 0x47C;
+    SetDlgItemTextA(dialog, kFileName, path.c_str());
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+    return 0;
+}
+
+// Clicks the leg tab index when the switch asks a question: the click does
+// not wait for the answer.
+int ClickTabAsking(int index)
+{
+    const HWND dialog = FindMain();
+    const HWND tabs = dialog ? GetDlgItem(dialog, IDC_LEG_TABS) : nullptr;
+    if (tabs == nullptr) {
+        Fail("no leg tabs");
+        return 1;
+    }
+    RECT area;
+    GetClientRect(tabs, &area);
+    const LPARAM middle = (area.bottom - area.top) / 2;
+    for (int x = 2; x < area.right; x += 4) {
+        if (SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == index) {
+            return 0;
+        }
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, middle), SMTO_NORMAL,
+                            1000, &ignored);
+        SendMessageTimeoutA(tabs, WM_LBUTTONUP, 0, MAKELPARAM(x, middle), SMTO_NORMAL, 1000,
+                            &ignored);
+    }
+    if (SendMessageA(tabs, TCM_GETCURSEL, 0, 0) != index) {
+        Fail("tab %d selected, expected %d", int(SendMessageA(tabs, TCM_GETCURSEL, 0, 0)), index);
+    }
+    return failures ? 1 : 0;
+}
+
+// Cancels the file dialog captioned title.
+int CancelFileDialog(const std::string& title)
+{
+    const HWND dialog = FindDialog(title);
+    if (dialog == nullptr) {
+        Fail("no file dialog \"%s\"", title.c_str());
+        return 1;
+    }
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+    if (!WaitFor([&] { return !IsWindow(dialog); })) {
+        Fail("the file dialog \"%s\" stayed open", title.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The main window takes input, and no dialog of the program is left over it.
+int CheckMainEnabled()
+{
+    const HWND dialog = FindMain();
+    if (dialog == nullptr) {
+        Fail("no main window");
+        return 1;
+    }
+    Settle();
+    if (!WaitFor([&] { return IsWindowEnabled(dialog) != FALSE; }, 5000)) {
+        Fail("the main window is left disabled");
+    }
+    DWORD processId = 0;
+    GetWindowThreadProcessId(dialog, &processId);
+    for (HWND w = FindWindowA("#32770", nullptr); w != nullptr;
+         w = FindWindowExA(nullptr, w, "#32770", nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == processId && IsWindowVisible(w)) {
+            Fail("the dialog \"%s\" is still open", CaptionOf(w).c_str());
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+// While a batch runs, the program's main window answers a message within
+// limitMs every time, until the progress window is gone; the progress
+// window is captioned with the program's name. Prints the longest answer.
+int CheckResponsive(int limitMs)
+{
+    HWND progress = nullptr;
+    if (!WaitFor([&] { return (progress = FindProgressWindow()) != nullptr; }, 60000)) {
+        Fail("no progress window");
+        return 1;
+    }
+    // Found while it is being made, it may not have its caption yet.
+    if (!WaitFor([&] { return CaptionOf(progress) == "Routewright" || !IsWindow(progress); }, 2000) ||
+        CaptionOf(progress) != "Routewright") {
+        Fail("the progress window is captioned \"%s\"", CaptionOf(progress).c_str());
+    }
+    const HWND dialog = FindWindowA(kFrameClass, nullptr);
+    DWORD longest = 0;
+    int asked = 0;
+    while (IsWindow(progress) && !MessageBoxShows()) {
+        const DWORD start = GetTickCount();
+        DWORD_PTR answer = 0;
+        const bool answered = SendMessageTimeoutA(dialog, WM_NULL, 0, 0, SMTO_NORMAL,
+                                                  static_cast<UINT>(limitMs) * 4, &answer) != 0;
+        const DWORD took = GetTickCount() - start;
+        if (!IsWindow(progress)) {
+            break;
+        }
+        ++asked;
+        longest = std::max(longest, took);
+        if (!answered || took > static_cast<DWORD>(limitMs)) {
+            Fail("the main window took %lu ms to answer during the batch (limit %d ms)",
+                 static_cast<unsigned long>(took), limitMs);
+            return 1;
+        }
+        Sleep(20);
+    }
+    if (asked < 5) {
+        Fail("the batch ended before the window was asked five times (%d)", asked);
+    }
+    std::printf("longest answer %lu ms of %d\n", static_cast<unsigned long>(longest), asked);
+    return failures ? 1 : 0;
+}
+
+// Waits up to seconds for a message box of the program (a batch's closing
+// message, say), without answering it.
+int WaitMessage(int seconds)
+{
+    if (!WaitFor([] { return MessageBoxShows(); }, static_cast<DWORD>(seconds) * 1000)) {
+        Fail("no message box in %d seconds", seconds);
+        return 1;
+    }
+    return 0;
+}
+
 // One command with its arguments (argv[1] onwards).
 int RunCommand(int argc, char** argv)
 {
@@ -2644,6 +2853,14 @@ int RunCommand(int argc, char** argv)
     if (command == "check-link" && argc > 2) return CheckLinkColour(argv[2]);
     if (command == "click-link") return ClickAboutLink();
     if (command == "close-about" && argc > 2) return CloseAbout(argv[2]);
+    if (command == "check-sheet-modal") return CheckSheetModal();
+    if (command == "cancel-picker") return CancelPicker(argc > 2 ? argv[2] : "");
+    if (command == "type-path" && argc > 3) return TypePath(argv[2], argv[3]);
+    if (command == "check-main-enabled") return CheckMainEnabled();
+    if (command == "cancel-file-dialog" && argc > 2) return CancelFileDialog(argv[2]);
+    if (command == "tab-asking" && argc > 2) return ClickTabAsking(std::atoi(argv[2]));
+    if (command == "check-responsive" && argc > 2) return CheckResponsive(std::atoi(argv[2]));
+    if (command == "wait-message" && argc > 2) return WaitMessage(std::atoi(argv[2]));
     if (command == "check-details-columns" && argc > 2) return CheckDetailsColumns(argv[2]);
     if (command == "tab-cycle" && argc > 2) return TabCycle(argv[2]);
     if (command == "check-route-empty") return CheckRouteEmpty();
@@ -2671,7 +2888,10 @@ int RunCommand(int argc, char** argv)
                  "                sysmenu ID | check-about EXE | check-link blue|purple | click-link |\n"
                  "                close-about ok|escape|close-box | check-details-columns CAPTION |\n"
                  "                tab-cycle normal|extended | edit-keys FIELD-ID | check-box-fits TEXT... |\n"
-                 "                check-route-empty\n"
+                 "                check-route-empty | check-sheet-modal |\n"
+                 "                cancel-picker [FILE-DIALOG-TITLE] | type-path TITLE PATH |\n"
+                 "                check-main-enabled | check-responsive MS | wait-message SECONDS |\n"
+                 "                cancel-file-dialog TITLE | tab-asking INDEX\n"
                  "Commands joined by a \"+\" argument run one after the other in one run, with\n"
                  "no time lost to starting the driver again in between.\n");
     return 2;

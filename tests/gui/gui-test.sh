@@ -96,6 +96,15 @@ screenshot() { bash "$here/wine-session.sh" screenshot "$session" "$outdir/$1"; 
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
+# A copy of the program in a folder of its own with no airport data beside
+# it, as after an uninstall; prints the copy's path.
+bare_exe() {
+  mkdir -p "$1"
+  rm -f "$1/Fsb_apts.txt" "$1/Fsb_apts.idx" "$1/fsb_pref_rwy.txt"
+  cp "$exe" "$1/Routewright.exe"
+  printf '%s' "$1/Routewright.exe"
+}
+
 # The value of a key of the configuration file $config, "" when absent;
 # names are matched without regard to case, as the system does.
 ini_value() {
@@ -607,6 +616,8 @@ case $scenario in
       '[AirpFile]' "Pathname=$(windows_path "$work/missing/Fsb_apts.txt")" \
       '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" \
       '[DefSQBDir]' "Pathname=$(windows_path "$work/sqb")" >"$config"
+    # No data file beside the program either, so the question comes.
+    exe=$(bare_exe "$work/program")
     $wine "$exe" "$(windows_path "$here/../../samples/zurich-geneva.txt")" \
       "$(windows_path "$here/../../samples/swiss-tour.txt")" >>"$log" 2>&1 &
     app_pid=$!
@@ -780,6 +791,8 @@ case $scenario in
       '[SrceFile]' "Pathname=$(windows_path "$here/../../samples/zurich-geneva.txt")" \
       'Filename=zurich-geneva.txt' \
       '[AirpFile]' "Pathname=$(windows_path "$outdir/bars-build/missing/Fsb_apts.txt")" >"$config"
+    # No data file beside the program either, so the question comes.
+    exe=$(bare_exe "$outdir/bars-build/program")
     start_app
     driver check-bars shown shown none
     driver ctrl b
@@ -990,6 +1003,184 @@ case $scenario in
     driver check-menu-bar shown + sheet-button ok + check-no-message
     expect_ini Startup Menuoption 1
     close_app
+    ;;
+  sheet-modal)
+    # Each browse button of the settings sheet, chosen and cancelled: the
+    # picker belongs to the sheet, and afterwards the sheet is still modal
+    # (the main window takes no clicks under it).
+    work=$outdir/sheet-modal
+    rm -rf "$work"
+    mkdir -p "$work/plans"
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    rm -f "$config"
+    start_app
+    driver ctrl d
+    driver check-page options pictures + check-sheet-modal
+    for button in 1051 1052; do
+      driver page-click $button + cancel-picker + check-sheet-modal
+      driver page-click $button + pick-folder "$(windows_path "$work/plans")" >/dev/null
+      driver check-sheet-modal
+    done
+    driver page-click 1060 + cancel-picker 'Open Airport/Runway data file' + check-sheet-modal
+    driver page-click 1060 + file-dialog 'Open Airport/Runway data file' \
+      "$(windows_path "$outdir/Fsb_apts.txt")" + check-sheet-modal
+    driver check-page exports pictures
+    for button in 1081 1082 1083 1084 1085 1086; do
+      driver page-click $button + cancel-picker + check-sheet-modal
+      driver page-click $button + pick-folder "$(windows_path "$work/plans")" >/dev/null
+      driver check-sheet-modal
+    done
+    screenshot settings-after-pickers.png
+    driver sheet-button cancel
+    driver check-main-enabled
+    close_app
+    ;;
+  long-path)
+    # A path longer than the program can take, typed into the Open dialog:
+    # the user is told so, and the main window takes input again.
+    work=$outdir/long-path
+    rm -rf "$work"
+    deep=$work
+    while [ ${#deep} -lt 280 ]; do deep=$deep/folder-with-a-long-name; done
+    mkdir -p "$deep"
+    cp "$here/../../samples/zurich-geneva.txt" "$deep/plan.txt"
+    start_app
+    # Told over the dialog, which stays for a shorter path, or Cancel.
+    driver click 1011
+    driver type-path 'Open Flight plan file' "$(windows_path "$deep/plan.txt")"
+    driver answer ok 'longer than Routewright can take'
+    driver cancel-file-dialog 'Open Flight plan file'
+    driver check-main-enabled
+    driver check-field 1010 'Please select a valid path and filename'
+    driver click 1011
+    driver type-path 'Open Flight plan file' "$(windows_path "$deep/plan.txt")"
+    driver answer ok 'longer than Routewright can take'
+    driver file-dialog 'Open Flight plan file' "$(windows_path "$here/../../samples/zurich-geneva.txt")"
+    driver wait-tabs 1
+    driver check-main-enabled
+    close_unsaved zurich-geneva.pln
+    ;;
+  data-file-once)
+    # The airport data file is gone (its stored path names an uninstalled
+    # folder) and none lies beside the program: one Build of five legs asks
+    # once, a leg tab once. After a reinstall beside the program the data
+    # file there is used without a question, and kept in the settings.
+    work=$outdir/data-file-once
+    rm -rf "$work"
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../../samples/swiss-tour.txt")" \
+      'Filename=swiss-tour.txt' \
+      '[AirpFile]' "Pathname=$(windows_path "$work/uninstalled/Fsb_apts.txt")" >"$config"
+    exe=$(bare_exe "$work/program")
+    start_app
+    driver ctrl b
+    driver answer no 'Failed to open Airport/Runway Data file Fsb_apts.txt!'
+    driver wait-tabs 5 + check-no-message
+    driver check-field 1023 'Error reading Airport/Runway Data file!'
+    driver tab-asking 1
+    driver answer no 'Failed to open Airport/Runway Data file Fsb_apts.txt!'
+    driver check-no-message
+    # The reinstall: the data files beside the program.
+    cp "$outdir/Fsb_apts.txt" "$outdir/Fsb_apts.idx" "$work/program/"
+    [ ! -f "$outdir/fsb_pref_rwy.txt" ] || cp "$outdir/fsb_pref_rwy.txt" "$work/program/"
+    driver ctrl b
+    driver wait-tabs 5 + check-no-message
+    driver check-field 1015 LSZH
+    driver check-field 1024 Bern_Airport
+    close_unsaved swiss-tour.pln
+    expect_ini AirpFile Pathname "$(windows_path "$work/program/Fsb_apts.txt")"
+    ;;
+  placeholder-folders)
+    # A new user ticks two formats and chooses a folder for one only: the
+    # destination field shows the plan's name alone; Save writes the plan
+    # that has a folder, names the other once and offers the settings.
+    work=$outdir/placeholder-folders
+    rm -rf "$work"
+    mkdir -p "$work/msfs"
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[Startup]' 'MSFS=1' 'SQB=1' \
+      '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" >"$config"
+    start_app
+    driver click 1011
+    driver file-dialog 'Open Flight plan file' "$(windows_path "$here/../../samples/swiss-tour.txt")"
+    driver wait-tabs 5
+    driver check-field 1013 'swiss-tour.pln'
+    driver click 1030
+    driver answer ok 'MS Flight Simulator Flight-Plan swiss-tour.pln successfully created!'
+    text=$(driver answer yes 'SquawkBox Flight-Plan swiss-tour.sbp could not be created!' | tr -d '\r')
+    case $text in
+      'No folder has been chosen yet for these Flight plans:'*) ;;
+      *) echo "FAIL: the bulk Save told: $text" >&2; exit 1 ;;
+    esac
+    # Yes opened the settings; one message only.
+    driver check-page exports pictures + check-no-message
+    driver check-page-control 1079 'Please select a valid path'
+    driver sheet-button cancel
+    driver check-no-message
+    cmp "$here/../data/gui/swiss-tour.pln" "$work/msfs/swiss-tour.pln"
+    if find "$WINEPREFIX/drive_c" "$work" -path '*Please select a valid path*' | grep -q .; then
+      echo "FAIL: a plan was written under the placeholder text" >&2
+      exit 1
+    fi
+    close_app
+    ;;
+  batch-messages)
+    # A command-line batch with a file that is not a plan: its two messages
+    # come once, the summary counts the two plans converted, and the
+    # program ends without asking about a plan it has written.
+    work=$outdir/batch-messages
+    rm -rf "$work"
+    mkdir -p "$work/msfs" "$work/plans"
+    printf 'not a plan\r\n' >"$work/plans/bad.txt"
+    cp "$here/../../samples/zurich-geneva.txt" "$work/plans/plan01.txt"
+    cp "$here/../../samples/geneva-basel.txt" "$work/plans/plan02.txt"
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[Startup]' 'MSFS=1' '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" >"$config"
+    $wine "$exe" "$(windows_path "$work/plans/plan01.txt")" "$(windows_path "$work/plans/bad.txt")" \
+      "$(windows_path "$work/plans/plan02.txt")" >>"$log" 2>&1 &
+    app_pid=$!
+    told=$(driver answer ok 'bad.txt is not a valid FliteStar/FliteMap Flightplan file!' + \
+      answer ok 'Failed to build Flight-Plan from file bad.txt' + \
+      answer ok $'Drag n Drop operation completed\na Total of 2 Flightplans where processed!' | tr -d '\r')
+    code=0
+    wait_exit "$app_pid" 30 || code=$?
+    app_pid=
+    if [ "$code" -ne 0 ]; then
+      echo "FAIL: the batch did not end by itself (exit $code) after:" >&2
+      printf '%s\n' "$told" >&2
+      exit 1
+    fi
+    for plan in plan01 plan02; do
+      [ -s "$work/msfs/$plan.pln" ] || { echo "FAIL: $plan.pln was not written" >&2; exit 1; }
+    done
+    ;;
+  batch-responsive)
+    # The window answers within half a second all through a batch of 200
+    # plans, and the progress window bears the program's name.
+    work=$outdir/batch-responsive
+    rm -rf "$work"
+    mkdir -p "$work/msfs" "$work/plans"
+    samples=("$here"/../../samples/*.txt)
+    files=()
+    for ((i = 0; i < 200; i++)); do
+      name=$(printf '%03d.txt' "$i")
+      cp "${samples[i % ${#samples[@]}]}" "$work/plans/$name"
+      files+=("$(windows_path "$work/plans/$name")")
+    done
+    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[Startup]' 'MSFS=1' '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" >"$config"
+    $wine "$exe" "${files[@]}" >>"$log" 2>&1 &
+    app_pid=$!
+    driver check-responsive 500
+    driver answer ok $'Drag n Drop operation completed\na Total of 200 Flightplans where processed!'
+    wait_exit "$app_pid" 30
+    app_pid=
+    [ "$(find "$work/msfs" -name '*.pln' | wc -l)" -eq 200 ] || { echo "FAIL: not every plan was written" >&2; exit 1; }
     ;;
   *)
     echo "unknown scenario $scenario" >&2
