@@ -6,6 +6,7 @@
 #include <string>
 
 #include "resources/resource.h"
+#include "win32/settings_file.h"
 #include "win32/win32_user.h"
 
 namespace rw {
@@ -49,6 +50,8 @@ bool InitInstance(Win32Shell& shell, HINSTANCE instance, int frameClassId, int s
         SetForegroundWindow(first);
         return false;
     }
+
+    shell.state.configFileName = PlaceSettingsFile(shell.state.configFileName.c_str());
 
     if (!RegisterWindowClasses(shell, instance, frameClassId)) {
         return false;

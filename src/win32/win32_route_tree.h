@@ -24,10 +24,15 @@ public:
     TreeItem NextSibling(TreeItem item) override;
     void Expand(TreeItem item, bool expand) override;
 
+    // The pictures drawn for this step (0, 1, 2: 100, 150, 200 % text
+    // size); a tree that shows pictures gets the new ones at once.
+    void SetImageStep(int step);
+
 private:
     const HWND* tree_;
     const HINSTANCE* instance_;
     HIMAGELIST images_ = nullptr;
+    int step_ = 0;
 };
 
 class Win32LegTabs : public LegTabs {
@@ -39,10 +44,14 @@ public:
     void UseLegIcon() override;
     void InsertTab(int index, std::string_view text) override;
 
+    // The leg icon at this small-icon size; tabs that show it get it at once.
+    void SetIconSize(int pixels);
+
 private:
     const HWND* tabs_;
     const HINSTANCE* instance_;
     HIMAGELIST images_ = nullptr;
+    int iconSize_ = 0;  // 0: the system's small-icon size
 };
 
 }  // namespace rw
