@@ -23,6 +23,13 @@ else
   wine=$RW_WINE64
 fi
 
+# The program's configuration file in the user's profile (Wine names the
+# profile after the user running it), and where earlier versions kept it.
+profile_config="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Routewright/Routewright.cfg"
+windows_config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+store_config="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/VirtualStore/windows/Routewright.cfg"
+mkdir -p "$(dirname "$profile_config")"
+
 app_pid=
 log=$outdir/gui-$scenario.log
 : >"$log"
@@ -152,8 +159,8 @@ case $scenario in
     close_app close-box
     ;;
   settings)
-    # The settings of a configuration file in the prefix's Windows folder.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    # The settings of a configuration file in the user's profile.
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[DefFlightType]' 'Flighttype=1' '[DefRouteType]' 'Routetype=3' \
       '[SrceFile]' 'Pathname=C:\Plans\zurich-geneva.txt' 'Filename=zurich-geneva.txt' \
@@ -186,7 +193,7 @@ case $scenario in
     rm -rf "$work"
     mkdir -p "$work/msfs" "$work/sqb" "$work/plans"
     cp "$here/../../samples/zurich-geneva.txt" "$work/plans/"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     rm -f "$config"
     start_app
@@ -268,7 +275,7 @@ case $scenario in
   settings-plain)
     # Without pictures the browse buttons get none; a stored route type out
     # of range selects no button and is kept by an Apply.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'EnhancedUI=0' '[DefRouteType]' 'Routetype=5' >"$config"
     start_app
@@ -290,7 +297,7 @@ case $scenario in
     # Print before any Build tells 40019 and builds the plan named in the
     # settings; Details then lists the five points of its leg, every second
     # row on lavender.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
       'Filename=five-points.txt' >"$config"
@@ -328,7 +335,7 @@ case $scenario in
       echo "SKIPPED: the session has no print scheduler (see its cups folder)"
       exit 77
     fi
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
       'Filename=five-points.txt' >"$config"
@@ -398,7 +405,7 @@ case $scenario in
     [ -d "$WINEPREFIX/drive_c/Program Files (x86)" ] || folder="$WINEPREFIX/drive_c/Program Files/Routewright"
     menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Routewright"
     key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Routewright'
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     work=$outdir/installer
     rm -rf "$work"
     mkdir -p "$work/msfs"
@@ -522,7 +529,7 @@ case $scenario in
     work=$outdir/convert
     rm -rf "$work"
     mkdir -p "$work/dest" "$work/saveas" "$work/bulk/msfs" "$work/bulk/sqb"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'MSFS=1' 'SQB=1' \
       '[DefMSFSDir]' "Pathname=$(windows_path "$work/bulk/msfs")" \
@@ -601,7 +608,7 @@ case $scenario in
     work=$outdir/batch-command-line
     rm -rf "$work"
     mkdir -p "$work/msfs" "$work/sqb"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'MSFS=1' 'SQB=1' \
       '[AirpFile]' "Pathname=$(windows_path "$work/missing/Fsb_apts.txt")" \
@@ -645,7 +652,7 @@ case $scenario in
     work=$outdir/drop
     rm -rf "$work"
     mkdir -p "$work/msfs"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'MSFS=1' 'SQB=1' \
       '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" \
@@ -684,7 +691,7 @@ case $scenario in
     work=$outdir/autogen-none
     rm -rf "$work"
     mkdir -p "$work/msfs"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'Autogen=3' 'MSFS=1' \
       '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" >"$config"
@@ -714,7 +721,7 @@ case $scenario in
     # bar show. Each View accelerator hides its bar and brings it back; the
     # driver checks the heights and the controls' places at every step.
     # Closing writes the recent files: the configuration file goes after.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     rm -f "$config"
     trap 'rm -f "$config"; cleanup' EXIT
     start_app
@@ -774,7 +781,7 @@ case $scenario in
     # question for the missing airport data) and clears it when done. A
     # toolbar made afterwards has Details and Print enabled: the route is
     # built.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'Toolbar=0' \
       '[SrceFile]' "Pathname=$(windows_path "$here/../../samples/zurich-geneva.txt")" \

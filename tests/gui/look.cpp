@@ -1,0 +1,367 @@
+// rwlook.exe: how Routewright.exe sits on today's Windows, checked from
+// outside the program.
+//
+//   rwlook manifest EXE            the manifest resource is there and asks for
+//                                  what the program needs
+//   rwlook strip-manifest EXE OUT  a copy of EXE without its manifest (to
+//                                  compare the looks side by side)
+//   rwlook look DPI WINDOW...      through rwlook.dll in the program: the
+//                                  main window at DPI, common controls 6,
+//                                  and each named window (a caption's start,
+//                                  or "main") without misplaced controls
+//   rwlook images DPI [details]    the pictures are the size drawn for DPI
+//   rwlook dpi-change DPI          tells the main window its DPI changed to
+//                                  DPI; it must take the suggested place and
+//                                  remake its pictures for it
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/dpi_rules.h"
+
+namespace {
+
+constexpr const char* kFrameClass = "Routewright Frame Window Class";
+int failures = 0;
+
+void Fail(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::fprintf(stderr, "FAIL: ");
+    std::vfprintf(stderr, format, args);
+    std::fprintf(stderr, "\n");
+    va_end(args);
+    ++failures;
+}
+
+HWND FindMain()
+{
+    for (int i = 0; i < 3000; ++i) {
+        if (const HWND main = FindWindowA(kFrameClass, nullptr)) {
+            return main;
+        }
+        Sleep(5);
+    }
+    return nullptr;
+}
+
+std::string Folder()
+{
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, sizeof self);
+    std::string folder(self);
+    folder.resize(folder.find_last_of('\\') + 1);
+    return folder;
+}
+
+// --------------------------------------------------------------- manifest
+std::string ManifestOf(const char* exe)
+{
+    const HMODULE module = LoadLibraryExA(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) {
+        Fail("cannot open %s", exe);
+        return "";
+    }
+    std::string text;
+    if (const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
+        const HGLOBAL loaded = LoadResource(module, found);
+        const char* bytes = static_cast<const char*>(LockResource(loaded));
+        if (bytes != nullptr) {
+            text.assign(bytes, SizeofResource(module, found));
+        }
+    }
+    FreeLibrary(module);
+    return text;
+}
+
+int CheckManifest(const char* exe)
+{
+    const std::string manifest = ManifestOf(exe);
+    if (manifest.empty()) {
+        Fail("%s has no manifest resource 1", exe);
+        return 1;
+    }
+    const char* wanted[] = {
+        "{e2011457-1546-43c5-a5fe-008deee3d3f0}",  // Vista
+        "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  // 7
+        "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // 8
+        "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  // 8.1
+        "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // 10 and 11
+        "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+        "publicKeyToken=\"6595b64144ccf1df\"",
+        ">PerMonitorV2</dpiAwareness>",
+        ">true</dpiAware>",
+        "level=\"asInvoker\"",
+    };
+    for (const char* piece : wanted) {
+        if (manifest.find(piece) == std::string::npos) {
+            Fail("the manifest lacks %s", piece);
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+// The copy's resource directory calls the manifest's type by a number no
+// loader looks for: the largest of the numbered types stays the largest, so
+// the directory stays in order. The bytes are patched in the file, so the
+// program is otherwise the same.
+int StripManifest(const char* exe, const char* copy)
+{
+    std::ifstream in(exe, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = [&](std::size_t offset, std::size_t size) {
+        return offset + size <= bytes.size() ? bytes.data() + offset : nullptr;
+    };
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(at(0, sizeof(IMAGE_DOS_HEADER)));
+    const auto* nt = dos ? reinterpret_cast<const IMAGE_NT_HEADERS*>(at(dos->e_lfanew, sizeof(IMAGE_NT_HEADERS)))
+                         : nullptr;
+    if (nt == nullptr || nt->Signature != IMAGE_NT_SIGNATURE) {
+        Fail("%s is not a program", exe);
+        return 1;
+    }
+    const IMAGE_DATA_DIRECTORY& resources = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE];
+    const auto* sections = reinterpret_cast<const IMAGE_SECTION_HEADER*>(
+        reinterpret_cast<const char*>(&nt->OptionalHeader) + nt->FileHeader.SizeOfOptionalHeader);
+    std::size_t root = 0;
+    for (int i = 0; i < nt->FileHeader.NumberOfSections; ++i) {
+        const IMAGE_SECTION_HEADER& section = sections[i];
+        if (resources.VirtualAddress >= section.VirtualAddress &&
+            resources.VirtualAddress < section.VirtualAddress + section.SizeOfRawData) {
+            root = resources.VirtualAddress - section.VirtualAddress + section.PointerToRawData;
+        }
+    }
+    auto* directory = reinterpret_cast<IMAGE_RESOURCE_DIRECTORY*>(at(root, sizeof(IMAGE_RESOURCE_DIRECTORY)));
+    if (root == 0 || directory == nullptr) {
+        Fail("%s has no resources", exe);
+        return 1;
+    }
+    const int count = directory->NumberOfNamedEntries + directory->NumberOfIdEntries;
+    auto* entries = reinterpret_cast<IMAGE_RESOURCE_DIRECTORY_ENTRY*>(
+        at(root + sizeof(IMAGE_RESOURCE_DIRECTORY), count * sizeof(IMAGE_RESOURCE_DIRECTORY_ENTRY)));
+    bool patched = false;
+    for (int i = 0; entries != nullptr && i < count; ++i) {
+        if (!entries[i].NameIsString && entries[i].Id == 24) {
+            if (i + 1 != count) {
+                Fail("the manifest's type is not the last of %s's resource types", exe);
+                return 1;
+            }
+            entries[i].Id = 0x7FFF;
+            patched = true;
+        }
+    }
+    if (!patched) {
+        Fail("%s has no manifest to take out", exe);
+        return 1;
+    }
+    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out || !ManifestOf(copy).empty()) {
+        Fail("%s still has a manifest", copy);
+        return 1;
+    }
+    return 0;
+}
+
+// ------------------------------------------------------------ the report
+bool LoadReader(HWND main)
+{
+    const std::string dll = Folder() + "rwlook.dll";
+    DWORD processId = 0;
+    GetWindowThreadProcessId(main, &processId);
+    const HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, processId);
+    if (process == nullptr) {
+        Fail("cannot open the program's process");
+        return false;
+    }
+    void* remote = VirtualAllocEx(process, nullptr, dll.size() + 1, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    bool done = false;
+    if (remote != nullptr && WriteProcessMemory(process, remote, dll.c_str(), dll.size() + 1, nullptr)) {
+        // The system's DLLs lie at the same place in every process of a width.
+        const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
+        if (const HANDLE thread = CreateRemoteThread(process, nullptr, 0, load, remote, 0, nullptr)) {
+            done = WaitForSingleObject(thread, 30000) == WAIT_OBJECT_0;
+            CloseHandle(thread);
+        }
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    if (!done) {
+        Fail("rwlook.dll did not run in the program");
+    }
+    return done;
+}
+
+struct Report {
+    int dpi = 0;
+    std::string comctl;
+    std::map<std::string, std::string> images;             // what -> "W H" or "none"
+    std::map<std::string, std::vector<std::string>> problems;  // window caption -> problems
+    std::vector<std::string> windows;
+};
+
+bool ReadReport(Report& report)
+{
+    const HWND main = FindMain();
+    if (main == nullptr) {
+        Fail("no main window");
+        return false;
+    }
+    const std::string file = Folder() + "rwlook.txt";
+    DeleteFileA(file.c_str());
+    if (!LoadReader(main)) {
+        return false;
+    }
+    std::ifstream in(file);
+    if (!in) {
+        Fail("rwlook.dll wrote no report");
+        return false;
+    }
+    std::string window;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("dpi ", 0) == 0) {
+            report.dpi = std::atoi(line.c_str() + 4);
+        } else if (line.rfind("comctl32 ", 0) == 0) {
+            report.comctl += line.substr(9) + "; ";
+        } else if (line.rfind("images ", 0) == 0) {
+            const std::size_t space = line.find(' ', 7);
+            report.images[line.substr(7, space - 7)] = line.substr(space + 1);
+        } else if (line.rfind("window ", 0) == 0) {
+            window = line.substr(7);
+            report.windows.push_back(window);
+            report.problems[window];
+        } else if (line.rfind("problem ", 0) == 0) {
+            report.problems[window].push_back(line.substr(8));
+        }
+    }
+    return true;
+}
+
+int Look(int dpi, const std::vector<std::string>& names)
+{
+    Report report;
+    if (!ReadReport(report)) {
+        return 1;
+    }
+    if (report.dpi != dpi) {
+        Fail("the program is shown at %d DPI, expected %d", report.dpi, dpi);
+    }
+    // Version 6 by its version record, or (where a system's copy keeps the old
+    // number in it) by the side-by-side assembly it was loaded from.
+    std::string lower = report.comctl;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.rfind("6.", 0) != 0 && lower.find("; 6.") == std::string::npos &&
+        lower.find("microsoft.windows.common-controls_6595b64144ccf1df_6.") == std::string::npos) {
+        Fail("the program runs with common controls %s, expected 6", report.comctl.c_str());
+    }
+    for (const std::string& name : names) {
+        bool found = false;
+        for (const std::string& window : report.windows) {
+            const bool isMain = name == "main" && window.rfind("Routewright", 0) == 0 &&
+                                window.find(" - Route Details") == std::string::npos;
+            if (!isMain && window.rfind(name, 0) != 0) {
+                continue;
+            }
+            found = true;
+            std::printf("%s at %d DPI: %zu problems\n", window.c_str(), dpi, report.problems[window].size());
+            for (const std::string& problem : report.problems[window]) {
+                Fail("%s: %s", window.c_str(), problem.c_str());
+            }
+        }
+        if (!found) {
+            Fail("no window \"%s\" is open", name.c_str());
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+int Images(int dpi, bool details)
+{
+    Report report;
+    if (!ReadReport(report)) {
+        return 1;
+    }
+    using GetMetricsForDpi = int(WINAPI*)(int, UINT);
+    const auto forDpi = reinterpret_cast<GetMetricsForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("user32.dll"), "GetSystemMetricsForDpi")));
+    const int smallIcon = forDpi ? forDpi(SM_CXSMICON, dpi) : rw::ScaleForDpi(16, dpi);
+    struct Expected {
+        const char* what;
+        int size;
+    };
+    std::vector<Expected> expected = {
+        {"toolbar", rw::ImageSizeForDpi(16, dpi)}, {"tree", rw::ImageSizeForDpi(12, dpi)},
+        {"tabs", smallIcon}, {"open", smallIcon}, {"save-as", smallIcon}};
+    if (details) {
+        expected.push_back({"details", rw::ImageSizeForDpi(12, dpi)});
+    }
+    for (const Expected& e : expected) {
+        const std::string want = std::to_string(e.size) + " " + std::to_string(e.size);
+        const auto got = report.images.find(e.what);
+        const std::string have = got == report.images.end() ? "nothing" : got->second;
+        std::printf("%s pictures at %d DPI: %s\n", e.what, dpi, have.c_str());
+        if (have != want) {
+            Fail("the %s pictures are %s, expected %s at %d DPI", e.what, have.c_str(), want.c_str(), dpi);
+        }
+    }
+    return failures ? 1 : 0;
+}
+
+int DpiChange(int dpi)
+{
+    const HWND main = FindMain();
+    RECT now = {};
+    GetWindowRect(main, &now);
+    // What the system would suggest: the same top left corner, the size scaled.
+    const int from = 96;
+    RECT suggested = {now.left, now.top, now.left + MulDiv(now.right - now.left, dpi, from),
+                      now.top + MulDiv(now.bottom - now.top, dpi, from)};
+    DWORD processId = 0;
+    GetWindowThreadProcessId(main, &processId);
+    const HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, processId);
+    void* remote = process ? VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE,
+                                            PAGE_READWRITE)
+                           : nullptr;
+    if (remote == nullptr || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+        Fail("cannot hand the suggested rectangle to the program");
+        return 1;
+    }
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(main, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi),
+                        reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 15000, &result);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    RECT after = {};
+    GetWindowRect(main, &after);
+    if (!EqualRect(&after, &suggested)) {
+        Fail("after the DPI change the window is at (%ld,%ld)-(%ld,%ld), suggested (%ld,%ld)-(%ld,%ld)",
+             after.left, after.top, after.right, after.bottom, suggested.left, suggested.top,
+             suggested.right, suggested.bottom);
+    }
+    return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "manifest" && argc == 3) return CheckManifest(argv[2]);
+    if (command == "strip-manifest" && argc == 4) return StripManifest(argv[2], argv[3]);
+    if (command == "look" && argc >= 4) return Look(std::atoi(argv[2]), std::vector<std::string>(argv + 3, argv + argc));
+    if (command == "images" && argc >= 3) return Images(std::atoi(argv[2]), argc > 3 && std::strcmp(argv[3], "details") == 0);
+    if (command == "dpi-change" && argc == 3) return DpiChange(std::atoi(argv[2]));
+    std::fprintf(stderr, "usage: rwlook manifest EXE | strip-manifest EXE OUT | look DPI WINDOW... |\n"
+                         "              images DPI [details] | dpi-change DPI\n");
+    return 2;
+}
