@@ -101,6 +101,67 @@ close_unsaved() {
 
 screenshot() { bash "$here/wine-session.sh" screenshot "$session" "$outdir/$1"; }
 
+# rwlook.exe, beside the driver: the manifest, the looks and the DPI.
+look() {
+  local code=0
+  timeout 90 $wine "$(dirname "$driver")/rwlook.exe" "$@" || code=$?
+  [ "$code" -ne 124 ] || echo "FAIL: rwlook $* did not end in 90 seconds" >&2
+  return "$code"
+}
+
+# A screenshot of one whole window, also one larger than the screen: the
+# window is moved so that each of its corners shows in turn, and the parts
+# are put together.
+shoot_window() {
+  local name=$1 file=$outdir/$2 size w h sw sh x y part
+  size=$(identify -format '%w %h' "$outdir/.screen.png" 2>/dev/null) || {
+    screenshot .screen.png
+    size=$(identify -format '%w %h' "$outdir/.screen.png")
+  }
+  read -r sw sh <<<"$size"
+  read -r w h < <(look place "$name" 0 0 | tr -d '\r')
+  convert -size "${w}x${h}" xc:black "$file"
+  for y in 0 $((sh - h)); do
+    for x in 0 $((sw - w)); do
+      [ "$x" -le 0 ] || continue
+      [ "$y" -le 0 ] || continue
+      look place "$name" "$x" "$y" >/dev/null
+      driver settle
+      part=$outdir/.part.png
+      screenshot .part.png
+      # The window's part on the screen (from the screen's corner, as the
+      # window starts at or before it), put where it lies in the window.
+      convert "$part" -crop "$((x + w < sw ? x + w : sw))x$((y + h < sh ? y + h : sh))+0+0" +repage "$part"
+      convert "$file" "$part" -geometry "+$((-x))+$((-y))" -composite "$file"
+    done
+  done
+  look place "$name" 0 0 >/dev/null
+  rm -f "$outdir/.part.png"
+}
+
+# Wine reads the screen's DPI from the user's LogPixels when a program
+# starts. A test that changes it gives the value back however it ends, so
+# the other tests keep their 96 DPI.
+dpi_key='HKCU\Control Panel\Desktop'
+saved_dpi=
+use_dpi() {
+  saved_dpi=$($RW_WINE64 reg query "$dpi_key" /v LogPixels 2>/dev/null | tr -d '\r' |
+              awk '$1 == "LogPixels" { print $3 }' || true)
+  trap 'exit 1' TERM INT HUP
+  if [ "$1" = 96 ]; then
+    $RW_WINE64 reg delete "$dpi_key" /v LogPixels /f >/dev/null 2>&1 || true
+  else
+    $RW_WINE64 reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+  fi
+}
+restore_dpi() {
+  if [ -n "$saved_dpi" ]; then
+    $RW_WINE64 reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$((saved_dpi))" /f >/dev/null 2>&1 || true
+  else
+    $RW_WINE64 reg delete "$dpi_key" /v LogPixels /f >/dev/null 2>&1 || true
+  fi
+}
+
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # The value of a key of the configuration file $config, "" when absent;
@@ -855,6 +916,97 @@ case $scenario in
       $wine "$probe" format-inserts $whose | tr -d '\r' >"$outdir/format-inserts-$whose.txt"
       diff -u "$here/../data/about/format-inserts.txt" "$outdir/format-inserts-$whose.txt"
     done
+    ;;
+  manifest)
+    # The manifest is in the program; with it the program runs with the
+    # common controls 6. A copy without it, started in its place, shows how
+    # the program looked before: both screenshots are kept side by side.
+    look manifest "$(windows_path "$exe")"
+    plain=$outdir/Routewright-unstyled.exe
+    trap 'cleanup; rm -f "$plain"' EXIT
+    look strip-manifest "$(windows_path "$exe")" "$(windows_path "$plain")"
+    for build in styled unstyled; do
+      if [ $build = styled ]; then start_app; else exe=$plain start_app; fi
+      driver check-extend extended
+      if [ $build = styled ]; then
+        look look 96 main
+      elif look look 96 main 2>/dev/null; then
+        echo "FAIL: without its manifest the program still ran with the common controls 6" >&2
+        exit 1
+      fi
+      screenshot "look-$build-main.png"
+      driver settle
+      driver menu 40003
+      screenshot "look-$build-about.png"
+      driver close-about escape
+      driver ctrl d
+      screenshot "look-$build-settings.png"
+      driver sheet-button cancel
+      close_app
+    done
+    convert "$outdir/look-styled-main.png" "$outdir/look-unstyled-main.png" +append \
+      "$outdir/look-main-with-and-without-manifest.png"
+    ;;
+  looks-96|looks-144|looks-192)
+    # Every window at the DPI, in the extended view with a built route: no
+    # control outside its parent, none over another, every text fitting, the
+    # pictures in the size drawn for the DPI; a screenshot of each.
+    dpi=${scenario#looks-}
+    config=$profile_config
+    trap 'restore_dpi; rm -f "$config"; cleanup' EXIT
+    use_dpi "$dpi"
+    printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
+      'Filename=five-points.txt' >"$config"
+    start_app
+    driver check-extend extended
+    driver menu 40010
+    driver answer ok $'No Route Build Process has been run yet!\nWill do this for you now!'
+    driver wait-tabs 1
+    driver settle
+    look look "$dpi" main
+    look images "$dpi"
+    shoot_window main "looks-$dpi-main.png"
+    driver click 1033
+    look look "$dpi" 'Routewright - Route Details'
+    look images "$dpi" details
+    shoot_window 'Routewright - Route Details' "looks-$dpi-details.png"
+    driver close-dialog 'Routewright - Route Details LSGG -> LFSB' 1
+    driver ctrl d
+    page=0
+    while :; do
+      code=0
+      look page $page || code=$?
+      [ "$code" -eq 0 ] || break
+      driver settle
+      look look "$dpi" 'Routewright - Settings'
+      shoot_window 'Routewright - Settings' "looks-$dpi-settings-$page.png"
+      page=$((page + 1))
+    done
+    [ "$code" -eq 3 ] && [ "$page" -ge 2 ] || { echo "FAIL: the sheet showed $page pages" >&2; exit 1; }
+    driver sheet-button cancel
+    driver menu 40003
+    look look "$dpi" 'Routewright - Version Information'
+    shoot_window 'Routewright - Version Information' "looks-$dpi-about.png"
+    driver close-about escape
+    close_unsaved five-points.pln
+    ;;
+  dpi-change)
+    # Moved to a screen of 144 DPI: the window takes the suggested place,
+    # and its pictures are made again for the new DPI.
+    config=$profile_config
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
+      'Filename=five-points.txt' >"$config"
+    start_app
+    driver menu 40010
+    driver answer ok $'No Route Build Process has been run yet!\nWill do this for you now!'
+    driver wait-tabs 1
+    look images 96
+    look dpi-change 144
+    look images 144 | tee "$outdir/dpi-change.txt"
+    driver check-bars shown shown shown
+    screenshot dpi-change.png
+    close_unsaved five-points.pln
     ;;
   *)
     echo "unknown scenario $scenario" >&2

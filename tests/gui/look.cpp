@@ -10,10 +10,17 @@
 //                                  and each named window (a caption's start,
 //                                  or "main") without misplaced controls
 //   rwlook images DPI [details]    the pictures are the size drawn for DPI
+//   rwlook place WINDOW X Y        moves the window (a caption's start, or
+//                                  "main") to X,Y and prints its size
+//   rwlook page N                  shows the settings sheet's page N;
+//                                  exit 3 when the sheet has fewer pages
 //   rwlook dpi-change DPI          tells the main window its DPI changed to
 //                                  DPI; it must take the suggested place and
 //                                  remake its pictures for it
 #include <windows.h>
+
+#include <commctrl.h>
+#include <prsht.h>
 
 #include <cctype>
 #include <cstdio>
@@ -222,9 +229,21 @@ bool ReadReport(Report& report)
     if (!LoadReader(main)) {
         return false;
     }
+    // The DLL reports from a thread of its own; "end" closes the report.
+    const auto ended = [&] {
+        std::ifstream in(file);
+        std::string line, last;
+        while (std::getline(in, line)) last = line;
+        return last == "end";
+    };
+    int waited = 0;
+    while (!ended() && waited < 60000) {
+        Sleep(20);
+        waited += 20;
+    }
     std::ifstream in(file);
-    if (!in) {
-        Fail("rwlook.dll wrote no report");
+    if (!in || !ended()) {
+        Fail("rwlook.dll wrote no whole report");
         return false;
     }
     std::string window;
@@ -317,6 +336,78 @@ int Images(int dpi, bool details)
     return failures ? 1 : 0;
 }
 
+struct WindowSearch {
+    std::string name;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM searchParam)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(searchParam);
+    char caption[512] = {};
+    GetWindowTextA(window, caption, sizeof caption);
+    if (IsWindowVisible(window) && std::string(caption).rfind(search->name, 0) == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int Place(const std::string& name, int x, int y)
+{
+    WindowSearch search{name};
+    if (name == "main") {
+        search.found = FindMain();
+    } else {
+        for (int i = 0; i < 3000 && search.found == nullptr; ++i) {
+            EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+            if (search.found == nullptr) Sleep(5);
+        }
+    }
+    if (search.found == nullptr) {
+        Fail("no window \"%s\"", name.c_str());
+        return 1;
+    }
+    SetWindowPos(search.found, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT r = {};
+    for (int i = 0; i < 500; ++i) {
+        GetWindowRect(search.found, &r);
+        if (r.left == x && r.top == y) break;
+        Sleep(10);
+    }
+    if (r.left != x || r.top != y) {
+        Fail("\"%s\" did not move to %d,%d", name.c_str(), x, y);
+        return 1;
+    }
+    UpdateWindow(search.found);
+    std::printf("%ld %ld\n", r.right - r.left, r.bottom - r.top);
+    return 0;
+}
+
+int ShowPage(int index)
+{
+    HWND sheet = nullptr;
+    for (int i = 0; i < 3000 && sheet == nullptr; ++i) {
+        sheet = FindWindowA("#32770", "Routewright - Settings");
+        if (sheet == nullptr) Sleep(5);
+    }
+    if (sheet == nullptr) {
+        Fail("the settings sheet is not open");
+        return 1;
+    }
+    const HWND tabs = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
+    const int count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    if (index >= count) {
+        return 3;
+    }
+    SendMessageA(sheet, PSM_SETCURSEL, index, 0);
+    if (SendMessageA(tabs, TCM_GETCURSEL, 0, 0) != index) {
+        Fail("the sheet does not show its page %d", index);
+        return 1;
+    }
+    return 0;
+}
+
 int DpiChange(int dpi)
 {
     const HWND main = FindMain();
@@ -360,8 +451,10 @@ int main(int argc, char** argv)
     if (command == "strip-manifest" && argc == 4) return StripManifest(argv[2], argv[3]);
     if (command == "look" && argc >= 4) return Look(std::atoi(argv[2]), std::vector<std::string>(argv + 3, argv + argc));
     if (command == "images" && argc >= 3) return Images(std::atoi(argv[2]), argc > 3 && std::strcmp(argv[3], "details") == 0);
+    if (command == "place" && argc == 5) return Place(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "page" && argc == 3) return ShowPage(std::atoi(argv[2]));
     if (command == "dpi-change" && argc == 3) return DpiChange(std::atoi(argv[2]));
     std::fprintf(stderr, "usage: rwlook manifest EXE | strip-manifest EXE OUT | look DPI WINDOW... |\n"
-                         "              images DPI [details] | dpi-change DPI\n");
+                         "              images DPI [details] | place WINDOW X Y | page N | dpi-change DPI\n");
     return 2;
 }
