@@ -990,6 +990,79 @@ case $scenario in
     driver close-about escape
     close_unsaved five-points.pln
     ;;
+  settings-takeover)
+    # The first start without a file in the profile takes over the file an
+    # earlier version left in the Windows folder or the VirtualStore (the
+    # newer of the two), every setting kept; the profile's folder is made
+    # when missing; closing saves to the profile and leaves the old files
+    # as they were; a later start keeps to the profile's file.
+    config=$profile_config
+    trap 'rm -f "$windows_config" "$store_config" "$config"; cleanup' EXIT
+    # old_file FILE NAME FLIGHT ROUTE: an earlier version's settings
+    old_file() {
+      mkdir -p "$(dirname "$1")"
+      printf '%s\r\n' '[DefFlightType]' "Flighttype=$3" '[DefRouteType]' "Routetype=$4" \
+        '[SrceFile]' "Pathname=C:\\Plans\\$2.txt" "Filename=$2.txt" \
+        '[DestFile]' "Pathname=C:\\Out\\$2.pln" "Filename=$2.pln" \
+        '[Startup]' 'FilterIndex=3' 'Toolbar=0' '[DefMSFSDir]' "Pathname=C:\\Out\\$2" >"$1"
+    }
+    for case in windows-folder virtual-store both-folder-newer both-store-newer neither; do
+      rm -rf "$(dirname "$config")"
+      rm -f "$windows_config" "$store_config"
+      taken=
+      case $case in
+        windows-folder) old_file "$windows_config" "$case" 1 3; taken=$windows_config ;;
+        virtual-store) old_file "$store_config" "$case" 1 2; taken=$store_config ;;
+        both-folder-newer)
+          old_file "$windows_config" "$case" 1 3; touch -d '2026-02-01 10:00' "$windows_config"
+          old_file "$store_config" stale 0 1; touch -d '2026-01-01 10:00' "$store_config"
+          taken=$windows_config ;;
+        both-store-newer)
+          old_file "$windows_config" stale 0 1; touch -d '2026-01-01 10:00' "$windows_config"
+          old_file "$store_config" "$case" 1 2; touch -d '2026-02-01 10:00' "$store_config"
+          taken=$store_config ;;
+      esac
+      for f in "$windows_config" "$store_config"; do
+        if [ -f "$f" ]; then cp -p "$f" "$f.before"; fi
+      done
+      start_app
+      [ -d "$(dirname "$config")" ] || { echo "FAIL: $case: no settings folder in the profile" >&2; exit 1; }
+      if [ -n "$taken" ]; then
+        route=$(tr -d '\r' <"$taken" | sed -n 's/^Routetype=//p')
+        driver check-checked 1002,1003 1003
+        driver check-checked 1005,1006,1007,1008 $((1004 + route))
+        driver check-field 1010 "C:\\Plans\\$case.txt"
+        driver check-bars shown shown none
+      else
+        driver check-checked 1002,1003 1002
+        driver check-field 1010 'Please select a valid path and filename'
+      fi
+      close_app
+      [ -s "$config" ] || { echo "FAIL: $case: closing saved nothing to $config" >&2; exit 1; }
+      # Every setting of the old file is in the profile's, and closing added
+      # the recent files there.
+      if [ -n "$taken" ]; then
+        while IFS= read -r line; do
+          tr -d '\r' <"$config" | grep -qixF -- "$line" ||
+            { echo "FAIL: $case: the profile's file lacks $line:" >&2; cat "$config" >&2; exit 1; }
+        done < <(tr -d '\r' <"$taken")
+      fi
+      tr -d '\r' <"$config" | grep -qi '^Pathname=.*Fsb_apts.txt$' ||
+        { echo "FAIL: $case: closing did not save to the profile:" >&2; cat "$config" >&2; exit 1; }
+      for f in "$windows_config" "$store_config"; do
+        if [ -f "$f.before" ]; then
+          cmp -s "$f" "$f.before" || { echo "FAIL: $case: $f was changed" >&2; exit 1; }
+          rm -f "$f.before"
+        fi
+      done
+    done
+    # Taken over once: a changed old file no longer counts.
+    old_file "$windows_config" changed 0 0
+    start_app
+    driver check-field 1010 'Please select a valid path and filename'
+    driver check-checked 1002,1003 1002
+    close_app
+    ;;
   dpi-change)
     # Moved to a screen of 144 DPI: the window takes the suggested place,
     # and its pictures are made again for the new DPI.
