@@ -521,6 +521,54 @@ case $scenario in
     fi
     [ -f "$config" ] || { echo "FAIL: the uninstall removed Routewright.cfg" >&2; exit 1; }
     ;;
+  installer-pages)
+    # The installer as a user clicks through it: welcome, the airport data's
+    # licence to read, the folder, the progress, and the finish page, whose
+    # ticked box starts the installed program; the uninstaller's pages the
+    # same way. A screenshot of each page is kept.
+    if [ "$bits" != 32 ]; then
+      echo "SKIPPED: the installer is made by the 32-bit build"
+      exit 77
+    fi
+    setup=$(find "$outdir" -maxdepth 1 -name 'Routewright-*-setup.exe' | head -n 1)
+    [ -n "$setup" ] || { echo "FAIL: the build made no installer" >&2; exit 1; }
+    folder="$WINEPREFIX/drive_c/Program Files (x86)/Routewright"
+    [ -d "$WINEPREFIX/drive_c/Program Files (x86)" ] || folder="$WINEPREFIX/drive_c/Program Files/Routewright"
+    setup_pid=
+    trap 'if [ -n "$setup_pid" ]; then kill "$setup_pid" 2>/dev/null || true; fi; cleanup' EXIT
+    $wine "$setup" >>"$log" 2>&1 &
+    setup_pid=$!
+    page() { look setup-page "$1" >>"$log"; screenshot "installer-$2.png"; }
+    page 'Welcome to Routewright' 1-welcome
+    look setup-click 1
+    page 'Open Database License' 2-licence
+    look setup-page 'Airport data licence' >/dev/null
+    look setup-click 1
+    page 'Destination Folder' 3-folder
+    look setup-click 1
+    page 'Completing Routewright' 4-finish
+    look setup-check 1203 checked
+    [ -f "$folder/Routewright.exe" ] || { echo "FAIL: no Routewright.exe in $folder" >&2; exit 1; }
+    look setup-click 1
+    wait_exit "$setup_pid" 60
+    setup_pid=
+    # Finish started the installed program.
+    driver wait-window
+    driver ctrl e
+    driver wait-gone
+    $wine "$folder/Uninstall.exe" >>"$log" 2>&1 &
+    setup_pid=$!
+    page 'Remove Routewright' 5-uninstall
+    look setup-click 1
+    look setup-page 'Uninstallation Complete' >>"$log"
+    screenshot installer-6-uninstalled.png
+    look setup-click 1
+    deadline=$((SECONDS + 60))
+    while [ -e "$folder/Routewright.exe" ]; do
+      [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: the uninstall left $folder" >&2; exit 1; }
+      sleep 0.2
+    done
+    ;;
   profile-differential)
     # The system's private-profile services give the answers and the file
     # that the command-line program's INI file is tested against.

@@ -14,6 +14,10 @@
 //                                  "main") to X,Y and prints its size
 //   rwlook page N                  shows the settings sheet's page N;
 //                                  exit 3 when the sheet has fewer pages
+//   rwlook setup-page TEXT         waits for the installer's (or uninstaller's)
+//                                  window to show a page with TEXT on it
+//   rwlook setup-click ID          presses the installer's button ID
+//   rwlook setup-check ID checked|unchecked   a check box of its page
 //   rwlook dpi-change DPI          tells the main window its DPI changed to
 //                                  DPI; it must take the suggested place and
 //                                  remake its pictures for it
@@ -408,6 +412,109 @@ int ShowPage(int index)
     return 0;
 }
 
+// The installer's or uninstaller's window: "Routewright <version> Setup" or
+// "... Uninstall".
+BOOL CALLBACK MatchSetup(HWND window, LPARAM foundParam)
+{
+    char caption[256] = {};
+    GetWindowTextA(window, caption, sizeof caption);
+    std::string text(caption);
+    while (!text.empty() && text.back() == ' ') text.pop_back();  // some pages add one
+    const auto endsWith = [&](const std::string& end) {
+        return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    if (IsWindowVisible(window) && text.rfind("Routewright ", 0) == 0 &&
+        (endsWith(" Setup") || endsWith(" Uninstall"))) {
+        *reinterpret_cast<HWND*>(foundParam) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND FindSetup()
+{
+    HWND found = nullptr;
+    for (int i = 0; i < 6000 && found == nullptr; ++i) {
+        EnumWindows(MatchSetup, reinterpret_cast<LPARAM>(&found));
+        if (found == nullptr) Sleep(10);
+    }
+    return found;
+}
+
+std::string WindowText(HWND window)
+{
+    char text[4096] = {};
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        2000, &ignored);
+    return text;
+}
+
+// The texts of every visible window in the setup window, one a line.
+void CollectTexts(HWND parent, std::string& texts)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        const std::string text = WindowText(child);
+        if (!text.empty()) texts += text + "\n";
+        CollectTexts(child, texts);
+    }
+}
+
+HWND FindDescendant(HWND parent, int id)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowVisible(child) && GetDlgCtrlID(child) == id) return child;
+        if (const HWND inner = FindDescendant(child, id)) return inner;
+    }
+    return nullptr;
+}
+
+int SetupPage(const std::string& wanted)
+{
+    std::string texts;
+    for (int i = 0; i < 600; ++i) {
+        const HWND setup = FindSetup();
+        texts.clear();
+        if (setup != nullptr) CollectTexts(setup, texts);
+        if (texts.find(wanted) != std::string::npos) {
+            std::printf("%s", texts.c_str());
+            return 0;
+        }
+        Sleep(100);
+    }
+    Fail("no installer page shows \"%s\"; it shows:\n%s", wanted.c_str(), texts.c_str());
+    return 1;
+}
+
+int SetupClick(int id)
+{
+    const HWND setup = FindSetup();
+    const HWND button = setup ? GetDlgItem(setup, id) : nullptr;
+    if (button == nullptr || !IsWindowEnabled(button) || !IsWindowVisible(button)) {
+        Fail("the installer has no button %d to press", id);
+        return 1;
+    }
+    PostMessageA(setup, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    return 0;
+}
+
+int SetupCheck(int id, const std::string& state)
+{
+    const HWND setup = FindSetup();
+    const HWND box = setup ? FindDescendant(setup, id) : nullptr;
+    if (box == nullptr) {
+        Fail("the installer's page has no check box %d", id);
+        return 1;
+    }
+    const bool checked = SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (checked != (state == "checked")) {
+        Fail("the check box \"%s\" is %s", WindowText(box).c_str(), checked ? "checked" : "unchecked");
+        return 1;
+    }
+    return 0;
+}
+
 int DpiChange(int dpi)
 {
     const HWND main = FindMain();
@@ -452,9 +559,13 @@ int main(int argc, char** argv)
     if (command == "look" && argc >= 4) return Look(std::atoi(argv[2]), std::vector<std::string>(argv + 3, argv + argc));
     if (command == "images" && argc >= 3) return Images(std::atoi(argv[2]), argc > 3 && std::strcmp(argv[3], "details") == 0);
     if (command == "place" && argc == 5) return Place(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "setup-page" && argc == 3) return SetupPage(argv[2]);
+    if (command == "setup-click" && argc == 3) return SetupClick(std::atoi(argv[2]));
+    if (command == "setup-check" && argc == 4) return SetupCheck(std::atoi(argv[2]), argv[3]);
     if (command == "page" && argc == 3) return ShowPage(std::atoi(argv[2]));
     if (command == "dpi-change" && argc == 3) return DpiChange(std::atoi(argv[2]));
     std::fprintf(stderr, "usage: rwlook manifest EXE | strip-manifest EXE OUT | look DPI WINDOW... |\n"
-                         "              images DPI [details] | place WINDOW X Y | page N | dpi-change DPI\n");
+                         "              images DPI [details] | place WINDOW X Y | page N | dpi-change DPI |\n"
+                         "              setup-page TEXT | setup-click ID | setup-check ID checked|unchecked\n");
     return 2;
 }
