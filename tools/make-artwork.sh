@@ -336,6 +336,8 @@ tiles_at() {
 # shell shows: 20, 40, 48, 64 and 256.
 ICON_SIZES=(16 24 32)
 APP_ICON_SIZES=(16 20 24 32 40 48 64 256)
+# The leg icon also stands among the route tree's pictures of 12, 18 and 24.
+LEG_ICON_SIZES=(12 16 18 24 32)
 # icon NAME SIZE...: one image a size, transparent around the shape; a size
 # below 32 is drawn from the 16-pixel design, the rest from the 32-pixel one
 icon() {
@@ -382,7 +384,9 @@ for c in "${VGA[@]}"; do vga+=("xc:$c"); done
 convert -size 1x1 "${vga[@]}" +append "${PNGOPT[@]}" "PNG24:$TMP/vga.png"
 
 icon app "${APP_ICON_SIZES[@]}"
-for n in "${icons[@]:1}"; do icon "$n" "${ICON_SIZES[@]}"; done
+for n in "${icons[@]:1}"; do
+  if [ "$n" = leg ]; then icon "$n" "${LEG_ICON_SIZES[@]}"; else icon "$n" "${ICON_SIZES[@]}"; fi
+done
 for n in "${menus[@]}"; do palette_bmp "menu_$n" 8 13 13 "$MENU_BG" "m13_$n"; done
 # The toolbar's and the tree's strips at 100, 150 and 200 % text size.
 palette_bmp toolbar 8 16 16 "$TOOL_BG" "${toolbar[@]}"
@@ -416,7 +420,8 @@ check_ico() {
 }
 
 check_ico app "${APP_ICON_SIZES[@]}"
-for n in "${icons[@]:1}"; do check_ico "$n" "${ICON_SIZES[@]}"; done
+check_ico leg "${LEG_ICON_SIZES[@]}"
+for n in "${icons[@]:1}"; do [ "$n" = leg ] || check_ico "$n" "${ICON_SIZES[@]}"; done
 for n in "${menus[@]}"; do check_bmp "menu_$n" 13 13 8 "$MENU_BG"; done
 check_bmp toolbar 192 16 8 "$TOOL_BG"
 check_bmp toolbar_24 288 24 8 "$TOOL_BG"
@@ -438,10 +443,14 @@ row() {
     -bordercolor "$SV" -border 6 +append +repage "PNG32:$out"
 }
 ico32=() ico16=() bmps=()
-# The app icon's 32 and 16 are its 4th and 1st image, the others' its 3rd and 1st.
+# (The app icon's 32 and 16 are its 4th and 1st image, the leg's its 5th and
+# 2nd, the others' their 3rd and 1st.)
 for n in "${icons[@]}"; do
-  if [ "$n" = app ]; then ico32+=("$OUT/$n.ico[3]"); else ico32+=("$OUT/$n.ico[2]"); fi
-  ico16+=("$OUT/$n.ico[0]")
+  case $n in
+    app) ico32+=("$OUT/$n.ico[3]"); ico16+=("$OUT/$n.ico[0]") ;;
+    leg) ico32+=("$OUT/$n.ico[4]"); ico16+=("$OUT/$n.ico[1]") ;;
+    *) ico32+=("$OUT/$n.ico[2]"); ico16+=("$OUT/$n.ico[0]") ;;
+  esac
 done
 for n in "${menus[@]}"; do bmps+=("$OUT/menu_$n.bmp"); done
 row "$TMP/row1.png" 400% "${ico32[@]}"
@@ -458,4 +467,4 @@ convert "$TMP"/row[1-9].png -background "$GY" -gravity NorthWest -splice 0x4 -ap
   -gravity NorthWest -bordercolor "$GY" -border 4 +repage "${PNGOPT[@]}" "$OUT/contact-sheet.png"
 [ -s "$OUT/contact-sheet.png" ] || fail "contact-sheet.png is missing"
 
-echo "make-artwork: wrote ${#icons[@]} icons, ${#menus[@]} menu bitmaps, toolbar.bmp, tree.bmp and contact-sheet.png"
+echo "make-artwork: wrote ${#icons[@]} icons, ${#menus[@]} menu bitmaps, the toolbar and tree strips at three sizes and contact-sheet.png"
