@@ -219,7 +219,7 @@ void ApplyMenuOption(Win32Shell& shell, HWND dialog)
         return;
     }
     SetMenu(dialog, show ? shell.mainMenu : nullptr);
-    MoveTo(dialog, OuterAfterBar(OuterRect(dialog), GetSystemMetrics(SM_CYMENU), show));
+    MoveTo(dialog, OuterAfterBar(OuterRect(dialog), MetricForDpi(SM_CYMENU, shell.dpi), show));
     if (BarShown(shell.statusBar)) {
         SendMessageA(shell.statusBar, WM_SIZE, 0, 0);
     }

@@ -261,7 +261,7 @@ void SetDropDownWidth(HWND combo)
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(combo, WM_GETFONT, 0, 0)));
     SIZE space = {};
     GetTextExtentPoint32A(dc, " ", 1, &space);
-    const int scrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int scrollWidth = MetricForDpi(SM_CXVSCROLL, WindowDpi(combo));
     int widest = 0;
     const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
