@@ -372,9 +372,12 @@ int Place(const std::string& name, int x, int y)
         Fail("no window \"%s\"", name.c_str());
         return 1;
     }
-    SetWindowPos(search.found, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Asked again now and then: a busy program may let a request pass.
     RECT r = {};
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 1500; ++i) {
+        if (i % 50 == 0) {
+            SetWindowPos(search.found, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         GetWindowRect(search.found, &r);
         if (r.left == x && r.top == y) break;
         Sleep(10);
