@@ -113,26 +113,25 @@ look() {
 # window is moved so that each of its corners shows in turn, and the parts
 # are put together.
 shoot_window() {
-  local name=$1 file=$outdir/$2 size w h sw sh x y part
+  local name=$1 file=$outdir/$2 size w h sw sh x y at_x at_y part
   size=$(identify -format '%w %h' "$outdir/.screen.png" 2>/dev/null) || {
     screenshot .screen.png
     size=$(identify -format '%w %h' "$outdir/.screen.png")
   }
   read -r sw sh <<<"$size"
-  read -r w h < <(look place "$name" 0 0 | tr -d '\r')
+  read -r w h _ < <(look place "$name" 0 0 | tr -d '\r')
   convert -size "${w}x${h}" xc:black "$file"
   for y in 0 $((sh - h)); do
     for x in 0 $((sw - w)); do
-      [ "$x" -le 0 ] || continue
-      [ "$y" -le 0 ] || continue
-      look place "$name" "$x" "$y" >/dev/null
+      [ "$x" -le 0 ] && [ "$y" -le 0 ] || continue
+      read -r _ _ at_x at_y < <(look place "$name" "$x" "$y" | tr -d '\r')
       driver settle
       part=$outdir/.part.png
       screenshot .part.png
-      # The window's part on the screen (from the screen's corner, as the
-      # window starts at or before it), put where it lies in the window.
-      convert "$part" -crop "$((x + w < sw ? x + w : sw))x$((y + h < sh ? y + h : sh))+0+0" +repage "$part"
-      convert "$file" "$part" -geometry "+$((-x))+$((-y))" -composite "$file"
+      # The window's part on the screen, put where it lies in the window
+      # (a part the desktop kept off the screen stays black).
+      convert "$part" -crop "${sw}x${sh}+0+0" +repage "$part"
+      convert "$file" "$part" -geometry "+$((-at_x))+$((-at_y))" -composite "$file"
     done
   done
   look place "$name" 0 0 >/dev/null

@@ -11,7 +11,8 @@
 //                                  or "main") without misplaced controls
 //   rwlook images DPI [details]    the pictures are the size drawn for DPI
 //   rwlook place WINDOW X Y        moves the window (a caption's start, or
-//                                  "main") to X,Y and prints its size
+//                                  "main") to X,Y and prints its size and
+//                                  where it went
 //   rwlook page N                  shows the settings sheet's page N;
 //                                  exit 3 when the sheet has fewer pages
 //   rwlook setup-page TEXT         waits for the installer's (or uninstaller's)
@@ -382,12 +383,10 @@ int Place(const std::string& name, int x, int y)
         if (r.left == x && r.top == y) break;
         Sleep(10);
     }
-    if (r.left != x || r.top != y) {
-        Fail("\"%s\" did not move to %d,%d", name.c_str(), x, y);
-        return 1;
-    }
+    // The desktop may keep a window from going as far as asked: where it
+    // went is told, for the screenshot to be put together from.
     UpdateWindow(search.found);
-    std::printf("%ld %ld\n", r.right - r.left, r.bottom - r.top);
+    std::printf("%ld %ld %ld %ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
     return 0;
 }
 
