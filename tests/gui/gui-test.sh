@@ -984,9 +984,13 @@ case $scenario in
       screenshot "look-$build-main.png"
       driver settle
       driver menu 40003
+      look place 'Routewright - Version Information' 200 150 >/dev/null
+      driver settle
       screenshot "look-$build-about.png"
       driver close-about escape
       driver ctrl d
+      look place 'Routewright - Settings' 200 60 >/dev/null
+      driver settle
       screenshot "look-$build-settings.png"
       driver sheet-button cancel
       close_app
