@@ -18,13 +18,26 @@ foreach(name IN LISTS shippedNames)
     list(APPEND shippedFiles ${CMAKE_BINARY_DIR}/${name})
 endforeach()
 
+# The installer's licence page shows the data's attribution and its licence
+# as one UTF-8 text; the byte-order mark tells the page it is UTF-8.
+set(dataLicence ${CMAKE_BINARY_DIR}/installer/airport-data-licence.txt)
+add_custom_command(
+    OUTPUT ${dataLicence}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${dataLicence}
+            -DPARTS=${CMAKE_BINARY_DIR}/Fsb_apts.README.txt|${CMAKE_BINARY_DIR}/Fsb_apts.LICENSE.txt
+            -P ${CMAKE_SOURCE_DIR}/cmake/join-with-bom.cmake
+    DEPENDS ${CMAKE_BINARY_DIR}/Fsb_apts.README.txt ${CMAKE_BINARY_DIR}/Fsb_apts.LICENSE.txt
+            ${CMAKE_SOURCE_DIR}/cmake/join-with-bom.cmake airport-data
+    COMMENT "Joining the airport data's attribution and licence for the installer"
+    VERBATIM)
+
 add_custom_command(
     OUTPUT ${installer}
     COMMAND ${RW_MAKENSIS} -V2 -DRW_VERSION=${PROJECT_VERSION} -DRW_FILES=${CMAKE_BINARY_DIR}
-            -DRW_ICON=${CMAKE_BINARY_DIR}/art/app.ico -DRW_OUTFILE=${installer}
-            ${CMAKE_SOURCE_DIR}/packaging/Routewright.nsi
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/Routewright.nsi ${shippedFiles} Routewright helpfile
-            airport-data artwork
+            -DRW_ICON=${CMAKE_BINARY_DIR}/art/app.ico -DRW_DATA_LICENCE=${dataLicence}
+            -DRW_OUTFILE=${installer} ${CMAKE_SOURCE_DIR}/packaging/Routewright.nsi
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/Routewright.nsi ${shippedFiles} ${dataLicence} Routewright
+            helpfile airport-data artwork
     COMMENT "Making the installer Routewright-${PROJECT_VERSION}-setup.exe"
     VERBATIM)
 set(portableDir ${CMAKE_BINARY_DIR}/portable/Routewright-${PROJECT_VERSION})

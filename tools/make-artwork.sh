@@ -310,27 +310,59 @@ tr_hold()    { echo "stroke '$NV' stroke-width 1 fill none roundrectangle 1,3 10
 tr_north()   { poly "$K" "$K" "5,0 6,0 10,11 6,8 5,8 1,11"; }
 
 # ---------------------------------------------------------------- writing
-# tiles W H BG FUNC...: convert arguments drawing each FUNC on its own canvas
-tiles() {
-  local w=$1 h=$2 bg=$3 f
-  shift 3
-  for f in "$@"; do printf '%s\0' '(' -size "${w}x${h}" "xc:$bg" -draw "$($f)" ')'; done
+# scaled NUM DEN: MVG that draws what follows NUM/DEN times as large, so a
+# drawing made for a small picture is rendered again, sharp, for a larger one
+# (the picture's edges, half a pixel outside the first and last pixel
+# centres, map onto the larger picture's edges).
+scaled() {
+  [ "$1" = "$2" ] && return 0
+  local s t
+  s=$(awk -v n="$1" -v d="$2" 'BEGIN { printf "%.6g", n / d }')
+  t=$(awk -v n="$1" -v d="$2" 'BEGIN { printf "%.6g", (n / d - 1) / 2 }')
+  echo "affine $s,0,0,$s,$t,$t"
 }
-# icon NAME: 32x32 and 16x16 images, transparent around the shape
+# tiles W H BG FUNC...: convert arguments drawing each FUNC on its own canvas
+# tiles_at W H BG NUM DEN FUNC...: the same drawings NUM/DEN times as large
+tiles() { local w=$1 h=$2 bg=$3; shift 3; tiles_at "$w" "$h" "$bg" 1 1 "$@"; }
+tiles_at() {
+  local w=$1 h=$2 bg=$3 n=$4 d=$5 f
+  shift 5
+  for f in "$@"; do
+    printf '%s\0' '(' -size "$((w * n / d))x$((h * n / d))" "xc:$bg" -draw "$(scaled "$n" "$d"; $f)" ')'
+  done
+}
+# Every icon comes in 16, 24 and 32 pixels (the button and tree pictures of
+# 100, 150 and 200 % text size); the program's icon also in the sizes the
+# shell shows: 20, 40, 48, 64 and 256.
+ICON_SIZES=(16 24 32)
+APP_ICON_SIZES=(16 20 24 32 40 48 64 256)
+# The leg icon also stands among the route tree's pictures of 12, 18 and 24.
+LEG_ICON_SIZES=(12 16 18 24 32)
+# icon NAME SIZE...: one image a size, transparent around the shape; a size
+# below 32 is drawn from the 16-pixel design, the rest from the 32-pixel one
 icon() {
-  local args=()
-  mapfile -d '' args < <(tiles 32 32 none "i32_$1"; tiles 16 16 none "i16_$1")
-  convert +antialias "${args[@]}" +repage -strip "$OUT/$1.ico"
+  local name=$1 args=() size
+  shift
+  for size in "$@"; do
+    if [ "$size" -lt 32 ]; then
+      mapfile -d '' -O "${#args[@]}" args < <(tiles_at 16 16 none "$size" 16 "i16_$name")
+    else
+      mapfile -d '' -O "${#args[@]}" args < <(tiles_at 32 32 none "$size" 32 "i32_$name")
+    fi
+  done
+  convert +antialias "${args[@]}" +repage -strip "$OUT/$name.ico"
 }
 # palette_bmp NAME BITS W H BG FUNC...: the pictures side by side as a BMP3
 # over the VGA palette; the drawing is kept to compare against. The writer
 # picks the smallest depth for the colours used, but an RLE file always has
 # 8 bits and 256 entries, and an uncompressed copy read back from it keeps
 # them. (Remapping first also spares -type Palette a slow quantisation.)
-palette_bmp() {
+# palette_bmp_at NAME BITS W H BG NUM DEN FUNC...: the same NUM/DEN times as large
+palette_bmp() { local name=$1 bits=$2 w=$3 h=$4 bg=$5; shift 5; palette_bmp_at "$name" "$bits" "$w" "$h" "$bg" 1 1 "$@"; }
+palette_bmp_at() {
   local name=$1 bits=$2 args=() dest
   shift 2
-  mapfile -d '' args < <(tiles "$@")
+  mapfile -d '' args < <(tiles_at "$@")
   if [ "$bits" = 8 ]; then dest=(-compress RLE "BMP3:$TMP/$name.rle.bmp"); else dest=("BMP3:$OUT/$name.bmp"); fi
   convert +antialias "${args[@]}" +append +repage -write "PNG32:$TMP/$name.png" \
     +dither -remap "$TMP/vga.png" -type Palette "${dest[@]}"
@@ -351,10 +383,18 @@ vga=()
 for c in "${VGA[@]}"; do vga+=("xc:$c"); done
 convert -size 1x1 "${vga[@]}" +append "${PNGOPT[@]}" "PNG24:$TMP/vga.png"
 
-for n in "${icons[@]}"; do icon "$n"; done
+icon app "${APP_ICON_SIZES[@]}"
+for n in "${icons[@]:1}"; do
+  if [ "$n" = leg ]; then icon "$n" "${LEG_ICON_SIZES[@]}"; else icon "$n" "${ICON_SIZES[@]}"; fi
+done
 for n in "${menus[@]}"; do palette_bmp "menu_$n" 8 13 13 "$MENU_BG" "m13_$n"; done
+# The toolbar's and the tree's strips at 100, 150 and 200 % text size.
 palette_bmp toolbar 8 16 16 "$TOOL_BG" "${toolbar[@]}"
+palette_bmp_at toolbar_24 8 16 16 "$TOOL_BG" 3 2 "${toolbar[@]}"
+palette_bmp_at toolbar_32 8 16 16 "$TOOL_BG" 2 1 "${toolbar[@]}"
 palette_bmp tree 4 12 12 "$TREE_BG" "${tree[@]}"
+palette_bmp_at tree_18 4 12 12 "$TREE_BG" 3 2 "${tree[@]}"
+palette_bmp_at tree_24 4 12 12 "$TREE_BG" 2 1 "${tree[@]}"
 
 # ---------------------------------------------------------------- checking
 fail() { echo "make-artwork: $*" >&2; exit 1; }
@@ -369,19 +409,28 @@ check_bmp() {
   cmp -s <(convert "$TMP/$1.png" -depth 8 rgb:-) <(convert "$f" -depth 8 rgb:-) ||
     fail "$1.bmp differs from its drawing (a colour outside the VGA palette?)"
 }
-# check_ico NAME: a 32x32 and a 16x16 image, both with alpha
+# check_ico NAME SIZE...: one image a size, in that order, each with alpha
 check_ico() {
-  local f=$OUT/$1.ico got
+  local f=$OUT/$1.ico got want="" size
+  shift
+  for size in "$@"; do want+="${size}x${size} True,"; done
   [ -s "$f" ] || fail "$1.ico is missing"
-  got=$(identify -format '%m %wx%h %A,' "$f") || fail "$1.ico is unreadable"
-  [ "$got" = "ICO 32x32 True,ICO 16x16 True," ] || fail "$1.ico holds '$got'"
+  got=$(identify -format '%wx%h %A,' "$f") || fail "$1.ico is unreadable"
+  [ "$got" = "$want" ] || fail "$1.ico holds '$got', wanted '$want'"
 }
 
-for n in "${icons[@]}"; do check_ico "$n"; done
+check_ico app "${APP_ICON_SIZES[@]}"
+check_ico leg "${LEG_ICON_SIZES[@]}"
+for n in "${icons[@]:1}"; do [ "$n" = leg ] || check_ico "$n" "${ICON_SIZES[@]}"; done
 for n in "${menus[@]}"; do check_bmp "menu_$n" 13 13 8 "$MENU_BG"; done
 check_bmp toolbar 192 16 8 "$TOOL_BG"
-check_bmp tree 288 12 4 "$TREE_BG"
-[ "$(identify -format '%[colors]' "$OUT/tree.bmp")" = 16 ] || fail "tree.bmp does not use all 16 VGA colours"
+check_bmp toolbar_24 288 24 8 "$TOOL_BG"
+check_bmp toolbar_32 384 32 8 "$TOOL_BG"
+for t in tree:288:12 tree_18:432:18 tree_24:576:24; do
+  IFS=: read -r n w h <<<"$t"
+  check_bmp "$n" "$w" "$h" 4 "$TREE_BG"
+  [ "$(identify -format '%[colors]' "$OUT/$n.bmp")" = 16 ] || fail "$n.bmp does not use all 16 VGA colours"
+done
 
 # ------------------------------------------------------------ contact sheet
 # Rows, each picture enlarged four times: icons at 32, icons at 16, menu
@@ -394,7 +443,15 @@ row() {
     -bordercolor "$SV" -border 6 +append +repage "PNG32:$out"
 }
 ico32=() ico16=() bmps=()
-for n in "${icons[@]}"; do ico32+=("$OUT/$n.ico[0]"); ico16+=("$OUT/$n.ico[1]"); done
+# (The app icon's 32 and 16 are its 4th and 1st image, the leg's its 5th and
+# 2nd, the others' their 3rd and 1st.)
+for n in "${icons[@]}"; do
+  case $n in
+    app) ico32+=("$OUT/$n.ico[3]"); ico16+=("$OUT/$n.ico[0]") ;;
+    leg) ico32+=("$OUT/$n.ico[4]"); ico16+=("$OUT/$n.ico[1]") ;;
+    *) ico32+=("$OUT/$n.ico[2]"); ico16+=("$OUT/$n.ico[0]") ;;
+  esac
+done
 for n in "${menus[@]}"; do bmps+=("$OUT/menu_$n.bmp"); done
 row "$TMP/row1.png" 400% "${ico32[@]}"
 row "$TMP/row2.png" 400% "${ico16[@]}"
@@ -402,8 +459,12 @@ row "$TMP/row3.png" 400% "${bmps[@]}"
 row "$TMP/row4.png" 400% "$OUT/toolbar.bmp"
 row "$TMP/row5.png" 400% "$OUT/tree.bmp"
 row "$TMP/row6.png" 100% "${ico32[@]}" "${ico16[@]}" "${bmps[@]}" "$OUT/toolbar.bmp" "$OUT/tree.bmp"
-convert "$TMP"/row[1-6].png -background "$GY" -gravity NorthWest -splice 0x4 -append \
+# The larger strips and the program icon's sizes at real size.
+row "$TMP/row7.png" 100% "$OUT/toolbar_24.bmp" "$OUT/toolbar_32.bmp"
+row "$TMP/row8.png" 100% "$OUT/tree_18.bmp" "$OUT/tree_24.bmp"
+row "$TMP/row9.png" 100% "$OUT/app.ico"
+convert "$TMP"/row[1-9].png -background "$GY" -gravity NorthWest -splice 0x4 -append \
   -gravity NorthWest -bordercolor "$GY" -border 4 +repage "${PNGOPT[@]}" "$OUT/contact-sheet.png"
 [ -s "$OUT/contact-sheet.png" ] || fail "contact-sheet.png is missing"
 
-echo "make-artwork: wrote ${#icons[@]} icons, ${#menus[@]} menu bitmaps, toolbar.bmp, tree.bmp and contact-sheet.png"
+echo "make-artwork: wrote ${#icons[@]} icons, ${#menus[@]} menu bitmaps, the toolbar and tree strips at three sizes and contact-sheet.png"

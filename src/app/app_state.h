@@ -68,7 +68,7 @@ struct AppState {
 
     // Shell texts, loaded from the string table at start.
     PathText appName;         // caption of every message box and window
-    PathText configFileName;  // the configuration file, as a bare name
+    PathText configFileName;  // the configuration file: its path, or a bare name for the Windows folder
     PathText helpFile;        // path of the help file
 
     AppSettings settings;

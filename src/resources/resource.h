@@ -156,11 +156,16 @@
 #define IDI_DETAILS             145
 #define IDI_SETTINGS_PAGE       140
 
-/* Route images: the strip of point types */
+/* Route images: the strip of point types, 12 pixels (and 18 and 24 for
+   150 and 200 % text size) */
 #define IDB_ROUTE_IMAGES        119
+#define IDB_ROUTE_IMAGES_18     162
+#define IDB_ROUTE_IMAGES_24     163
 
-/* Toolbar images: twelve pictures of 16 by 16 pixels */
+/* Toolbar images: twelve pictures of 16 by 16 pixels (and 24 and 32) */
 #define IDB_TOOLBAR             118
+#define IDB_TOOLBAR_24          160
+#define IDB_TOOLBAR_32          161
 
 /* Menu bitmaps */
 #define IDB_MENU_OPEN           146

@@ -6,6 +6,8 @@
 
 #include "resources/resource.h"
 #include "shell/bars.h"
+#include "shell/dpi_rules.h"
+#include "win32/dpi.h"
 
 namespace rw {
 namespace {
@@ -167,10 +169,13 @@ bool CreateToolbar(Win32Shell& shell, HWND dialog)
         buttons[i].fsState = TBSTATE_ENABLED;
         buttons[i].fsStyle = entry.command == 0 ? TBSTYLE_SEP : TBSTYLE_BUTTON;
     }
+    // The pictures drawn for the dialog's DPI; the buttons grow around them.
+    const int step = ImageStepForDpi(shell.dpi);
+    const int size = ImageSizeAtStep(kToolbarStrip.designSize, step);
     shell.toolbarWindow = CreateToolbarEx(
         dialog, WS_CHILD | WS_VISIBLE | WS_BORDER | TBSTYLE_TOOLTIPS | CCS_ADJUSTABLE, IDC_TOOLBAR,
-        kToolbarImageCount, shell.appInstance, IDB_TOOLBAR, buttons, kToolbarEntryCount, 16, 16, 16,
-        16, sizeof(TBBUTTON));
+        kToolbarImageCount, shell.appInstance, kToolbarStrip.resources[step], buttons,
+        kToolbarEntryCount, size, size, size, size, sizeof(TBBUTTON));
     if (shell.toolbarWindow == nullptr) {
         CheckItem(shell.mainMenu, IDM_TOOLBAR, false);
         return false;
@@ -180,6 +185,28 @@ bool CreateToolbar(Win32Shell& shell, HWND dialog)
     EnableToolbarRouteButtons(shell);
     RelayoutForBar(shell, dialog, true, IDC_TOOLBAR);
     return true;
+}
+
+void RemakeToolbar(Win32Shell& shell, HWND dialog)
+{
+    if (shell.toolbarWindow == nullptr) {
+        return;  // made at the new DPI when it is first shown
+    }
+    int& flag = shell.state.settings.Startup.Toolbar;
+    const bool shown = BarShown(shell.toolbarWindow);
+    // Taken away as if hidden (the controls move up by its old height), then
+    // made again and shown (they move down by its new height).
+    if (shown) {
+        flag = 0;
+        ShowWindow(shell.toolbarWindow, SW_HIDE);
+        RelayoutForBar(shell, dialog, true, IDC_TOOLBAR);
+    }
+    DestroyWindow(shell.toolbarWindow);
+    shell.toolbarWindow = nullptr;
+    if (shown) {
+        flag = 1;
+        (void)CreateToolbar(shell, dialog);
+    }
 }
 
 void ApplyMenuOption(Win32Shell& shell, HWND dialog)
@@ -192,7 +219,7 @@ void ApplyMenuOption(Win32Shell& shell, HWND dialog)
         return;
     }
     SetMenu(dialog, show ? shell.mainMenu : nullptr);
-    MoveTo(dialog, OuterAfterBar(OuterRect(dialog), GetSystemMetrics(SM_CYMENU), show));
+    MoveTo(dialog, OuterAfterBar(OuterRect(dialog), MetricForDpi(SM_CYMENU, shell.dpi), show));
     if (BarShown(shell.statusBar)) {
         SendMessageA(shell.statusBar, WM_SIZE, 0, 0);
     }

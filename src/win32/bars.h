@@ -26,6 +26,9 @@ bool CreateToolbar(Win32Shell& shell, HWND dialog);
 
 // Attaches or detaches the menu bar by the Menuoption setting; the outer
 // height changes by one menu bar so the controls keep their places.
+// The toolbar made again with the pictures for shell.dpi, where it is.
+void RemakeToolbar(Win32Shell& shell, HWND dialog);
+
 void ApplyMenuOption(Win32Shell& shell, HWND dialog);
 
 // Re-lays the dialog out after the flag of the status bar (106) or the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/icon_button.h"
+#include "win32/dpi.h"
 #include "win32/startup.h"
 
 namespace rw {
@@ -46,8 +47,10 @@ void DrawIconButton(HWND /*owner*/, const DRAWITEMSTRUCT& item)
     const HDC dc = item.hDC;
     const int savedState = SaveDC(dc);
 
-    const int borderX = GetSystemMetrics(SM_CXBORDER);
-    const int borderY = GetSystemMetrics(SM_CYBORDER);
+    // Sizes for the button's own DPI: the icon drawn for it, not stretched.
+    const int dpi = WindowDpi(item.hwndItem);
+    const int borderX = MetricForDpi(SM_CXBORDER, dpi);
+    const int borderY = MetricForDpi(SM_CYBORDER, dpi);
     RECT work = item.rcItem;
     InflateRect(&work, -borderX, -borderY);
 
@@ -56,8 +59,8 @@ void DrawIconButton(HWND /*owner*/, const DRAWITEMSTRUCT& item)
     const COLORREF textColour =
         GetSysColor(!selected && grayed ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
 
-    const int iconWidth = GetSystemMetrics(SM_CXSMICON);
-    const int iconHeight = GetSystemMetrics(SM_CYSMICON);
+    const int iconWidth = MetricForDpi(SM_CXSMICON, dpi);
+    const int iconHeight = MetricForDpi(SM_CYSMICON, dpi);
     const HINSTANCE instance =
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(item.hwndItem, GWLP_HINSTANCE));
     const HICON icon = static_cast<HICON>(

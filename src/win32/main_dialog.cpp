@@ -15,6 +15,7 @@
 #include "shell/help.h"
 #include "app/messages.h"
 #include "shell/placement.h"
+#include "shell/dpi_rules.h"
 #include "export/naming.h"
 #include "shell/commands.h"
 #include "win32/about_box.h"
@@ -22,6 +23,7 @@
 #include "win32/batch_window.h"
 #include "win32/controls.h"
 #include "win32/dialogs.h"
+#include "win32/dpi.h"
 #include "win32/fcf_file.h"
 #include "win32/route_details_box.h"
 #include "win32/settings_sheet.h"
@@ -73,18 +75,19 @@ HANDLE LoadTransparentImage(HINSTANCE instance, int id, UINT type, int width, in
     return LoadImageA(instance, MAKEINTRESOURCEA(id), type, width, height, LR_LOADTRANSPARENT);
 }
 
+// The menu pictures and the Open and Save-as icons at the dialog's DPI.
 void LoadEnhancedImages(Win32Shell& shell, HWND dialog)
 {
-    const int checkWidth = GetSystemMetrics(SM_CXMENUCHECK);
-    const int checkHeight = GetSystemMetrics(SM_CYMENUCHECK);
+    const int checkWidth = MetricForDpi(SM_CXMENUCHECK, shell.dpi);
+    const int checkHeight = MetricForDpi(SM_CYMENUCHECK, shell.dpi);
     for (std::size_t i = 0; i < std::size(kMenuBitmaps); ++i) {
         const HBITMAP bitmap = static_cast<HBITMAP>(LoadTransparentImage(
             shell.appInstance, kMenuBitmaps[i].bitmap, IMAGE_BITMAP, checkWidth, checkHeight));
         shell.menuBitmaps[i] = bitmap;
         SetMenuItemBitmaps(shell.mainMenu, kMenuBitmaps[i].command, MF_BYCOMMAND, bitmap, bitmap);
     }
-    const int iconWidth = GetSystemMetrics(SM_CXSMICON);
-    const int iconHeight = GetSystemMetrics(SM_CYSMICON);
+    const int iconWidth = MetricForDpi(SM_CXSMICON, shell.dpi);
+    const int iconHeight = MetricForDpi(SM_CYSMICON, shell.dpi);
     shell.openIcon = static_cast<HICON>(
         LoadTransparentImage(shell.appInstance, IDI_OPEN, IMAGE_ICON, iconWidth, iconHeight));
     shell.saveAsIcon = static_cast<HICON>(
@@ -93,6 +96,73 @@ void LoadEnhancedImages(Win32Shell& shell, HWND dialog)
                         reinterpret_cast<LPARAM>(shell.openIcon));
     SendDlgItemMessageA(dialog, IDC_SAVE_AS, BM_SETIMAGE, IMAGE_ICON,
                         reinterpret_cast<LPARAM>(shell.saveAsIcon));
+}
+
+// The DPI the pictures of the tree and tabs are drawn for from now on.
+void UseDpi(Win32Shell& shell, int dpi)
+{
+    shell.dpi = dpi;
+    shell.routeTreeView.SetImageStep(ImageStepForDpi(dpi));
+    shell.legTabs.SetIconSize(MetricForDpi(SM_CXSMICON, dpi));
+}
+
+void ReleaseEnhancedImages(Win32Shell& shell)
+{
+    for (HBITMAP& bitmap : shell.menuBitmaps) {
+        if (bitmap != nullptr) {
+            DeleteObject(bitmap);
+            bitmap = nullptr;
+        }
+    }
+    for (HICON* icon : {&shell.openIcon, &shell.saveAsIcon}) {
+        if (*icon != nullptr) {
+            DestroyIcon(*icon);
+            *icon = nullptr;
+        }
+    }
+}
+
+// Moved to another monitor or its scale changed: the window takes the
+// rectangle the system suggests, and its fonts, pictures and pixel widths
+// are made again for the new DPI.
+void OnDpiChanged(Win32Shell& shell, HWND dialog, int dpi, const RECT& suggested)
+{
+    const int oldDpi = shell.dpi;
+    if (dpi <= 0 || dpi == oldDpi) {
+        return;
+    }
+    UseDpi(shell, dpi);
+    shell.extendedWidth = MulDiv(shell.extendedWidth, dpi, oldDpi);
+    shell.normalWidth = MulDiv(shell.normalWidth, dpi, oldDpi);
+
+    if (shell.boldFont != nullptr) {
+        LOGFONTA description = {};
+        GetObjectA(shell.boldFont, sizeof description, &description);
+        description.lfHeight = MulDiv(description.lfHeight, dpi, oldDpi);
+        description.lfWidth = MulDiv(description.lfWidth, dpi, oldDpi);
+        const HFONT remade = CreateFontIndirectA(&description);
+        if (remade != nullptr) {
+            for (const int id : kBoldControls) {
+                SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(remade), TRUE);
+            }
+            DeleteObject(shell.boldFont);
+            shell.boldFont = remade;
+        }
+    }
+    if (shell.state.settings.Startup.EnhancedUI) {
+        ReleaseEnhancedImages(shell);
+        LoadEnhancedImages(shell, dialog);
+    }
+    RemakeToolbar(shell, dialog);
+    SetWindowPos(dialog, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (shell.statusBar != nullptr) {
+        SendMessageA(shell.statusBar, WM_SIZE, 0, 0);
+    }
+    if (BarShown(shell.toolbarWindow)) {
+        SendMessageA(shell.toolbarWindow, WM_SIZE, 0, 0);
+    }
+    InvalidateRect(dialog, nullptr, TRUE);
 }
 
 void InitMainDialog(Win32Shell& shell, HWND dialog)
@@ -105,6 +175,7 @@ void InitMainDialog(Win32Shell& shell, HWND dialog)
     shell.tabControl = GetDlgItem(dialog, IDC_LEG_TABS);
     shell.routeTree = GetDlgItem(dialog, IDC_ROUTE_TREE);
     shell.views.probeFcfFile = [&shell] { ProbeFcfFile(shell); };
+    UseDpi(shell, WindowDpi(dialog));
 
     shell.routeTextBrush = CreateSolidBrush(RGB(230, 230, 250));
 
@@ -201,7 +272,7 @@ void SetDropDownWidth(HWND combo)
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(combo, WM_GETFONT, 0, 0)));
     SIZE space = {};
     GetTextExtentPoint32A(dc, " ", 1, &space);
-    const int scrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int scrollWidth = MetricForDpi(SM_CXVSCROLL, WindowDpi(combo));
     int widest = 0;
     const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
@@ -259,18 +330,7 @@ void CloseMainDialog(Win32Shell& shell, HWND dialog)
 
 void ReleaseMainDialog(Win32Shell& shell, HWND dialog)
 {
-    for (HBITMAP& bitmap : shell.menuBitmaps) {
-        if (bitmap != nullptr) {
-            DeleteObject(bitmap);
-            bitmap = nullptr;
-        }
-    }
-    for (HICON* icon : {&shell.openIcon, &shell.saveAsIcon}) {
-        if (*icon != nullptr) {
-            DestroyIcon(*icon);
-            *icon = nullptr;
-        }
-    }
+    ReleaseEnhancedImages(shell);
     if (shell.routeTextBrush != nullptr) {
         DeleteObject(shell.routeTextBrush);
         shell.routeTextBrush = nullptr;
@@ -486,6 +546,10 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
     case WM_DRAWITEM:
         DrawIconButton(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+
+    case kDpiChangedMessage:
+        OnDpiChanged(shell, dialog, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return TRUE;
 
     case WM_QUERYENDSESSION:

@@ -13,7 +13,9 @@
 #include "route/route_details.h"
 #include "route/route_tree_text.h"
 #include "app/messages.h"
+#include "shell/dpi_rules.h"
 #include "win32/dialogs.h"
+#include "win32/dpi.h"
 
 namespace rw {
 namespace {
@@ -73,11 +75,12 @@ void FillDetailsList(Win32Shell& shell, HWND dialog)
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    // The tree's strip of point types; white is its key colour. The list
-    // owns the image list and destroys it with itself.
-    if (const HIMAGELIST images = ImageList_Create(12, 12, ILC_COLOR4 | ILC_MASK, 24, 1)) {
-        if (const HBITMAP strip = static_cast<HBITMAP>(LoadImageA(
-                shell.appInstance, MAKEINTRESOURCEA(IDB_ROUTE_IMAGES), IMAGE_BITMAP, 0, 0, 0))) {
+    // The tree's strip of point types, drawn for the dialog's DPI; white is
+    // its key colour. The list owns the image list and destroys it with itself.
+    const int step = ImageStepForDpi(WindowDpi(dialog));
+    const int size = ImageSizeAtStep(kRouteStrip.designSize, step);
+    if (const HIMAGELIST images = ImageList_Create(size, size, ILC_COLOR4 | ILC_MASK, 24, 1)) {
+        if (const HBITMAP strip = LoadStripBitmap(shell.appInstance, kRouteStrip, step)) {
             ImageList_AddMasked(images, strip, RGB(255, 255, 255));
             DeleteObject(strip);
         }

@@ -10,6 +10,7 @@
 #include "win32/bars.h"
 #include "win32/controls.h"
 #include "win32/dialogs.h"
+#include "win32/sheet_fit.h"
 
 namespace rw {
 namespace {
@@ -136,6 +137,7 @@ INT_PTR CALLBACK SettingsPageProc(HWND window, UINT message, WPARAM wParam, LPAR
         data = reinterpret_cast<PageWindow*>(reinterpret_cast<const PROPSHEETPAGEA*>(lParam)->lParam);
         SetWindowLongPtrA(window, DWLP_USER, reinterpret_cast<LONG_PTR>(data));
         InitPage(window, *data);
+        FitSheetToPage(window);
         return TRUE;
     }
     if (data == nullptr) {

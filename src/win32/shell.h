@@ -60,6 +60,9 @@ struct Win32Shell {
     HICON saveAsIcon = nullptr;
     HBITMAP menuBitmaps[10] = {};
 
+    // The DPI the main dialog is shown at; its pictures are drawn for it.
+    int dpi = 96;
+
     // The view: the initialisation flips it once, so the program starts normal.
     bool extendedView = true;
     int extendedWidth = 0;

@@ -7,6 +7,7 @@
 
 #include "resources/resource.h"
 #include "shell/keyboard.h"
+#include "win32/settings_file.h"
 #include "win32/win32_user.h"
 
 namespace rw {
@@ -50,6 +51,8 @@ bool InitInstance(Win32Shell& shell, HINSTANCE instance, int frameClassId, int s
         SetForegroundWindow(first);
         return false;
     }
+
+    shell.state.configFileName = PlaceSettingsFile(shell.state.configFileName.c_str());
 
     if (!RegisterWindowClasses(shell, instance, frameClassId)) {
         return false;

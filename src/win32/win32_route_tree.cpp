@@ -5,6 +5,8 @@
 #include <string>
 
 #include "resources/resource.h"
+#include "shell/dpi_rules.h"
+#include "win32/dpi.h"
 
 namespace rw {
 namespace {
@@ -74,24 +76,44 @@ void Win32RouteTree::UseRouteImages()
 
 void Win32RouteTree::SetImages()
 {
-    // Made once: the strip of 24 point images, then the leg icon.
+    // Made once a size: the strip of 24 point images, then the leg icon.
     if (images_ == nullptr) {
-        images_ = ImageList_Create(12, 12, ILC_COLOR4 | ILC_MASK, 25, 1);
+        const int size = ImageSizeAtStep(kRouteStrip.designSize, step_);
+        images_ = ImageList_Create(size, size, ILC_COLOR4 | ILC_MASK, 25, 1);
         if (images_ == nullptr) {
             return;
         }
-        if (const HBITMAP strip = static_cast<HBITMAP>(LoadImageA(
-                *instance_, MAKEINTRESOURCEA(IDB_ROUTE_IMAGES), IMAGE_BITMAP, 0, 0, 0))) {
+        if (const HBITMAP strip = LoadStripBitmap(*instance_, kRouteStrip, step_)) {
             ImageList_Add(images_, strip, nullptr);
             DeleteObject(strip);
         }
         if (const HICON leg = static_cast<HICON>(
-                LoadImageA(*instance_, MAKEINTRESOURCEA(IDI_LEG), IMAGE_ICON, 12, 12, 0))) {
+                LoadImageA(*instance_, MAKEINTRESOURCEA(IDI_LEG), IMAGE_ICON, size, size, 0))) {
             ImageList_AddIcon(images_, leg);
             DestroyIcon(leg);
         }
     }
     SendMessageA(*tree_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images_));
+}
+
+void Win32RouteTree::SetImageStep(int step)
+{
+    if (step == step_) {
+        return;
+    }
+    step_ = step;
+    const bool shown = *tree_ != nullptr &&
+                       SendMessageA(*tree_, TVM_GETIMAGELIST, TVSIL_NORMAL, 0) != 0;
+    if (images_ != nullptr) {
+        if (shown) {
+            SendMessageA(*tree_, TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
+        }
+        ImageList_Destroy(images_);
+        images_ = nullptr;
+    }
+    if (shown) {
+        UseRouteImages();
+    }
 }
 
 TreeItem Win32RouteTree::InsertTreeItem(TreeItem parent, std::string_view text, int image)
@@ -234,8 +256,8 @@ void Win32LegTabs::UseLegIcon()
 void Win32LegTabs::SetIcon()
 {
     if (images_ == nullptr) {
-        const int width = GetSystemMetrics(SM_CXSMICON);
-        const int height = GetSystemMetrics(SM_CYSMICON);
+        const int width = iconSize_ > 0 ? iconSize_ : GetSystemMetrics(SM_CXSMICON);
+        const int height = iconSize_ > 0 ? iconSize_ : GetSystemMetrics(SM_CYSMICON);
         images_ = ImageList_Create(width, height, ILC_COLOR16 | ILC_MASK, 1, 1);
         if (images_ == nullptr) {
             return;
@@ -247,6 +269,25 @@ void Win32LegTabs::SetIcon()
         }
     }
     SendMessageA(*tabs_, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
+}
+
+void Win32LegTabs::SetIconSize(int pixels)
+{
+    if (pixels == iconSize_) {
+        return;
+    }
+    iconSize_ = pixels;
+    const bool shown = *tabs_ != nullptr && SendMessageA(*tabs_, TCM_GETIMAGELIST, 0, 0) != 0;
+    if (images_ != nullptr) {
+        if (shown) {
+            SendMessageA(*tabs_, TCM_SETIMAGELIST, 0, 0);
+        }
+        ImageList_Destroy(images_);
+        images_ = nullptr;
+    }
+    if (shown) {
+        UseLegIcon();
+    }
 }
 
 void Win32LegTabs::InsertTab(int index, std::string_view text)

@@ -34,6 +34,10 @@ public:
     TreeItem NextSibling(TreeItem item) override;
     void Expand(TreeItem item, bool expand) override;
 
+    // The pictures drawn for this step (0, 1, 2: 100, 150, 200 % text
+    // size); a tree that shows pictures gets the new ones at once.
+    void SetImageStep(int step);
+
 private:
     // An item noted while held; its handle is its place in the list + 1.
     struct Noted {
@@ -50,6 +54,7 @@ private:
     bool changed_ = false;  // the noted items differ from what the tree shows
     bool imagesNoted_ = false;
     std::vector<Noted> noted_;
+    int step_ = 0;
 };
 
 class Win32LegTabs : public LegTabs {
@@ -64,6 +69,9 @@ public:
     void UseLegIcon() override;
     void InsertTab(int index, std::string_view text) override;
 
+    // The leg icon at this small-icon size; tabs that show it get it at once.
+    void SetIconSize(int pixels);
+
 private:
     void SetIcon();
 
@@ -74,6 +82,7 @@ private:
     bool changed_ = false;
     bool iconNoted_ = false;
     std::vector<std::string> noted_;
+    int iconSize_ = 0;  // 0: the system's small-icon size
 };
 
 }  // namespace rw

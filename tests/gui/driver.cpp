@@ -2147,15 +2147,19 @@ std::string VersionValue(const char* exePath, const char* key)
     return static_cast<const char*>(value);
 }
 
-// What the About box must say of the system this driver runs on too.
+// What the About box must say of the system this driver runs on too: the
+// real version and build, which the system's own call tells any program
+// (the program, with its manifest, is told the same).
 std::string ExpectedOsText()
 {
-    OSVERSIONINFOA info = {};
+    OSVERSIONINFOW info = {};
     info.dwOSVersionInfoSize = sizeof info;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    GetVersionExA(&info);
-#pragma GCC diagnostic pop
+    using RtlGetVersionFunction = LONG(WINAPI*)(OSVERSIONINFOW*);
+    const auto realVersion = reinterpret_cast<RtlGetVersionFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlGetVersion")));
+    if (realVersion == nullptr || realVersion(&info) != 0) {
+        return "";
+    }
     if (info.dwPlatformId != VER_PLATFORM_WIN32_NT) {
         return "";
     }

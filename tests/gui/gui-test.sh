@@ -23,6 +23,13 @@ else
   wine=$RW_WINE64
 fi
 
+# The program's configuration file in the user's profile (Wine names the
+# profile after the user running it), and where earlier versions kept it.
+profile_config="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Routewright/Routewright.cfg"
+windows_config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+store_config="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/VirtualStore/windows/Routewright.cfg"
+mkdir -p "$(dirname "$profile_config")"
+
 app_pid=
 log=$outdir/gui-$scenario.log
 : >"$log"
@@ -94,6 +101,66 @@ close_unsaved() {
 
 screenshot() { bash "$here/wine-session.sh" screenshot "$session" "$outdir/$1"; }
 
+# rwlook.exe, beside the driver: the manifest, the looks and the DPI.
+look() {
+  local code=0
+  timeout 90 $wine "$(dirname "$driver")/rwlook.exe" "$@" || code=$?
+  [ "$code" -ne 124 ] || echo "FAIL: rwlook $* did not end in 90 seconds" >&2
+  return "$code"
+}
+
+# A screenshot of one whole window, also one larger than the screen: the
+# window is moved so that each of its corners shows in turn, and the parts
+# are put together.
+shoot_window() {
+  local name=$1 file=$outdir/$2 size w h sw sh x y at_x at_y part
+  size=$(identify -format '%w %h' "$outdir/.screen.png" 2>/dev/null) || {
+    screenshot .screen.png
+    size=$(identify -format '%w %h' "$outdir/.screen.png")
+  }
+  read -r sw sh <<<"$size"
+  read -r w h _ < <(look place "$name" 0 0 | tr -d '\r')
+  convert -size "${w}x${h}" xc:black "$file"
+  for y in 0 $((sh - h)); do
+    for x in 0 $((sw - w)); do
+      [ "$x" -le 0 ] && [ "$y" -le 0 ] || continue
+      read -r _ _ at_x at_y < <(look place "$name" "$x" "$y" | tr -d '\r')
+      driver settle
+      part=$outdir/.part.png
+      screenshot .part.png
+      # The window's part on the screen, put where it lies in the window
+      # (a part the desktop kept off the screen stays black).
+      convert "$part" -crop "${sw}x${sh}+0+0" +repage "$part"
+      convert "$file" "$part" -geometry "+$((-at_x))+$((-at_y))" -composite "$file"
+    done
+  done
+  look place "$name" 0 0 >/dev/null
+  rm -f "$outdir/.part.png"
+}
+
+# Wine reads the screen's DPI from the user's LogPixels when a program
+# starts. A test that changes it gives the value back however it ends, so
+# the other tests keep their 96 DPI.
+dpi_key='HKCU\Control Panel\Desktop'
+saved_dpi=
+use_dpi() {
+  saved_dpi=$($RW_WINE64 reg query "$dpi_key" /v LogPixels 2>/dev/null | tr -d '\r' |
+              awk '$1 == "LogPixels" { print $3 }' || true)
+  trap 'exit 1' TERM INT HUP
+  if [ "$1" = 96 ]; then
+    $RW_WINE64 reg delete "$dpi_key" /v LogPixels /f >/dev/null 2>&1 || true
+  else
+    $RW_WINE64 reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+  fi
+}
+restore_dpi() {
+  if [ -n "$saved_dpi" ]; then
+    $RW_WINE64 reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$((saved_dpi))" /f >/dev/null 2>&1 || true
+  else
+    $RW_WINE64 reg delete "$dpi_key" /v LogPixels /f >/dev/null 2>&1 || true
+  fi
+}
+
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # A copy of the program in a folder of its own with no airport data beside
@@ -161,8 +228,8 @@ case $scenario in
     close_app close-box
     ;;
   settings)
-    # The settings of a configuration file in the prefix's Windows folder.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    # The settings of a configuration file in the user's profile.
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[DefFlightType]' 'Flighttype=1' '[DefRouteType]' 'Routetype=3' \
       '[SrceFile]' 'Pathname=C:\Plans\zurich-geneva.txt' 'Filename=zurich-geneva.txt' \
@@ -195,7 +262,7 @@ case $scenario in
     rm -rf "$work"
     mkdir -p "$work/msfs" "$work/sqb" "$work/plans"
     cp "$here/../../samples/zurich-geneva.txt" "$work/plans/"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     rm -f "$config"
     start_app
@@ -277,7 +344,7 @@ case $scenario in
   settings-plain)
     # Without pictures the browse buttons get none; a stored route type out
     # of range selects no button and is kept by an Apply.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'EnhancedUI=0' '[DefRouteType]' 'Routetype=5' >"$config"
     start_app
@@ -299,7 +366,7 @@ case $scenario in
     # Print before any Build tells 40019 and builds the plan named in the
     # settings; Details then lists the five points of its leg, every second
     # row on lavender.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
       'Filename=five-points.txt' >"$config"
@@ -337,7 +404,7 @@ case $scenario in
       echo "SKIPPED: the session has no print scheduler (see its cups folder)"
       exit 77
     fi
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
       'Filename=five-points.txt' >"$config"
@@ -407,7 +474,7 @@ case $scenario in
     [ -d "$WINEPREFIX/drive_c/Program Files (x86)" ] || folder="$WINEPREFIX/drive_c/Program Files/Routewright"
     menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Routewright"
     key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Routewright'
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     work=$outdir/installer
     rm -rf "$work"
     mkdir -p "$work/msfs"
@@ -461,6 +528,54 @@ case $scenario in
       exit 1
     fi
     [ -f "$config" ] || { echo "FAIL: the uninstall removed Routewright.cfg" >&2; exit 1; }
+    ;;
+  installer-pages)
+    # The installer as a user clicks through it: welcome, the airport data's
+    # licence to read, the folder, the progress, and the finish page, whose
+    # ticked box starts the installed program; the uninstaller's pages the
+    # same way. A screenshot of each page is kept.
+    if [ "$bits" != 32 ]; then
+      echo "SKIPPED: the installer is made by the 32-bit build"
+      exit 77
+    fi
+    setup=$(find "$outdir" -maxdepth 1 -name 'Routewright-*-setup.exe' | head -n 1)
+    [ -n "$setup" ] || { echo "FAIL: the build made no installer" >&2; exit 1; }
+    folder="$WINEPREFIX/drive_c/Program Files (x86)/Routewright"
+    [ -d "$WINEPREFIX/drive_c/Program Files (x86)" ] || folder="$WINEPREFIX/drive_c/Program Files/Routewright"
+    setup_pid=
+    trap 'if [ -n "$setup_pid" ]; then kill "$setup_pid" 2>/dev/null || true; fi; cleanup' EXIT
+    $wine "$setup" >>"$log" 2>&1 &
+    setup_pid=$!
+    page() { look setup-page "$1" >>"$log"; screenshot "installer-$2.png"; }
+    page 'Welcome to Routewright' 1-welcome
+    look setup-click 1
+    page 'Open Database License' 2-licence
+    look setup-page 'Airport data licence' >/dev/null
+    look setup-click 1
+    page 'Destination Folder' 3-folder
+    look setup-click 1
+    page 'Completing Routewright' 4-finish
+    look setup-check 1203 checked
+    [ -f "$folder/Routewright.exe" ] || { echo "FAIL: no Routewright.exe in $folder" >&2; exit 1; }
+    look setup-click 1
+    wait_exit "$setup_pid" 60
+    setup_pid=
+    # Finish started the installed program.
+    driver wait-window
+    driver ctrl e
+    driver wait-gone
+    $wine "$folder/Uninstall.exe" >>"$log" 2>&1 &
+    setup_pid=$!
+    page 'Remove Routewright' 5-uninstall
+    look setup-click 1
+    look setup-page 'Uninstallation Complete' >>"$log"
+    screenshot installer-6-uninstalled.png
+    look setup-click 1
+    deadline=$((SECONDS + 60))
+    while [ -e "$folder/Routewright.exe" ]; do
+      [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: the uninstall left $folder" >&2; exit 1; }
+      sleep 0.2
+    done
     ;;
   profile-differential)
     # The system's private-profile services give the answers and the file
@@ -531,7 +646,7 @@ case $scenario in
     work=$outdir/convert
     rm -rf "$work"
     mkdir -p "$work/dest" "$work/saveas" "$work/bulk/msfs" "$work/bulk/sqb"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'MSFS=1' 'SQB=1' \
       '[DefMSFSDir]' "Pathname=$(windows_path "$work/bulk/msfs")" \
@@ -610,7 +725,7 @@ case $scenario in
     work=$outdir/batch-command-line
     rm -rf "$work"
     mkdir -p "$work/msfs" "$work/sqb"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'MSFS=1' 'SQB=1' \
       '[AirpFile]' "Pathname=$(windows_path "$work/missing/Fsb_apts.txt")" \
@@ -656,7 +771,7 @@ case $scenario in
     work=$outdir/drop
     rm -rf "$work"
     mkdir -p "$work/msfs"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'MSFS=1' 'SQB=1' \
       '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" \
@@ -695,7 +810,7 @@ case $scenario in
     work=$outdir/autogen-none
     rm -rf "$work"
     mkdir -p "$work/msfs"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'Autogen=3' 'MSFS=1' \
       '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" >"$config"
@@ -725,7 +840,7 @@ case $scenario in
     # bar show. Each View accelerator hides its bar and brings it back; the
     # driver checks the heights and the controls' places at every step.
     # Closing writes the recent files: the configuration file goes after.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     rm -f "$config"
     trap 'rm -f "$config"; cleanup' EXIT
     start_app
@@ -785,7 +900,7 @@ case $scenario in
     # question for the missing airport data) and clears it when done. A
     # toolbar made afterwards has Details and Print enabled: the route is
     # built.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'Toolbar=0' \
       '[SrceFile]' "Pathname=$(windows_path "$here/../../samples/zurich-geneva.txt")" \
@@ -866,7 +981,7 @@ case $scenario in
     # Every column of the Details list shows its whole header and its whole
     # cells, the coordinates among them; also at 144 DPI, which the program
     # started after the setting reads.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     desktop='HKCU\Control Panel\Desktop'
     dpi=
     if [ "$scenario" = details-columns-144dpi ]; then
@@ -913,7 +1028,7 @@ case $scenario in
     rm -rf "$work"
     mkdir -p "$work"
     printf '%s\r\n' 'Tokyo to Osaka' 'not an exported plan' >"$work/tokyo-plan.txt"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../../samples/zurich-geneva.txt")" \
       'Filename=zurich-geneva.txt' >"$config"
@@ -947,7 +1062,7 @@ case $scenario in
   long-path-box)
     # A plan whose path is longer than the program takes: the message names
     # it shortened in the middle and fits the screen.
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     rm -f "$config"
     long="C:\\Long\\$(printf 'a%.0s' $(seq 270))\\long-plan.txt"
@@ -970,7 +1085,7 @@ case $scenario in
     work=$outdir/settings-keys
     rm -rf "$work"
     mkdir -p "$work/stored" "$work/picked"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[DefMSFSDir]' "Pathname=$(windows_path "$work/stored")" >"$config"
     start_app
@@ -1011,7 +1126,7 @@ case $scenario in
     work=$outdir/sheet-modal
     rm -rf "$work"
     mkdir -p "$work/plans"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     rm -f "$config"
     start_app
@@ -1068,7 +1183,7 @@ case $scenario in
     # file there is used without a question, and kept in the settings.
     work=$outdir/data-file-once
     rm -rf "$work"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../../samples/swiss-tour.txt")" \
       'Filename=swiss-tour.txt' \
@@ -1099,7 +1214,7 @@ case $scenario in
     work=$outdir/placeholder-folders
     rm -rf "$work"
     mkdir -p "$work/msfs"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'MSFS=1' 'SQB=1' \
       '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" >"$config"
@@ -1137,7 +1252,7 @@ case $scenario in
     printf 'not a plan\r\n' >"$work/plans/bad.txt"
     cp "$here/../../samples/zurich-geneva.txt" "$work/plans/plan01.txt"
     cp "$here/../../samples/geneva-basel.txt" "$work/plans/plan02.txt"
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'MSFS=1' '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" >"$config"
     $wine "$exe" "$(windows_path "$work/plans/plan01.txt")" "$(windows_path "$work/plans/bad.txt")" \
@@ -1171,7 +1286,7 @@ case $scenario in
       cp "${samples[i % ${#samples[@]}]}" "$work/plans/$name"
       files+=("$(windows_path "$work/plans/$name")")
     done
-    config=$WINEPREFIX/drive_c/windows/Routewright.cfg
+    config=$profile_config
     trap 'rm -f "$config"; cleanup' EXIT
     printf '%s\r\n' '[Startup]' 'MSFS=1' '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" >"$config"
     $wine "$exe" "${files[@]}" >>"$log" 2>&1 &
@@ -1181,6 +1296,174 @@ case $scenario in
     wait_exit "$app_pid" 30
     app_pid=
     [ "$(find "$work/msfs" -name '*.pln' | wc -l)" -eq 200 ] || { echo "FAIL: not every plan was written" >&2; exit 1; }
+    ;;
+  manifest)
+    # The manifest is in the program; with it the program runs with the
+    # common controls 6. A copy without it, started in its place, shows how
+    # the program looked before: both screenshots are kept side by side.
+    look manifest "$(windows_path "$exe")"
+    plain=$outdir/Routewright-unstyled.exe
+    trap 'cleanup; rm -f "$plain"' EXIT
+    look strip-manifest "$(windows_path "$exe")" "$(windows_path "$plain")"
+    for build in styled unstyled; do
+      if [ $build = styled ]; then start_app; else exe=$plain start_app; fi
+      driver check-extend extended
+      if [ $build = styled ]; then
+        look look 96 main
+      elif look look 96 main 2>/dev/null; then
+        echo "FAIL: without its manifest the program still ran with the common controls 6" >&2
+        exit 1
+      fi
+      screenshot "look-$build-main.png"
+      driver settle
+      driver menu 40003
+      look place 'Routewright - Version Information' 200 150 >/dev/null
+      driver settle
+      screenshot "look-$build-about.png"
+      driver close-about escape
+      driver ctrl d
+      look place 'Routewright - Settings' 200 60 >/dev/null
+      driver settle
+      screenshot "look-$build-settings.png"
+      driver sheet-button cancel
+      close_app
+    done
+    convert "$outdir/look-styled-main.png" "$outdir/look-unstyled-main.png" +append \
+      "$outdir/look-main-with-and-without-manifest.png"
+    ;;
+  looks-96|looks-144|looks-192)
+    # Every window at the DPI, in the extended view with a built route: no
+    # control outside its parent, none over another, every text fitting, the
+    # pictures in the size drawn for the DPI; a screenshot of each.
+    dpi=${scenario#looks-}
+    config=$profile_config
+    trap 'restore_dpi; rm -f "$config"; cleanup' EXIT
+    use_dpi "$dpi"
+    printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
+      'Filename=five-points.txt' >"$config"
+    start_app
+    driver check-extend extended
+    driver menu 40010
+    driver answer ok $'No Route Build Process has been run yet!\nWill do this for you now!'
+    driver wait-tabs 1
+    driver settle
+    look look "$dpi" main
+    look images "$dpi"
+    shoot_window main "looks-$dpi-main.png"
+    driver click 1033
+    look look "$dpi" 'Routewright - Route Details'
+    look images "$dpi" details
+    shoot_window 'Routewright - Route Details' "looks-$dpi-details.png"
+    driver close-dialog 'Routewright - Route Details LSGG -> LFSB' 1
+    driver ctrl d
+    page=0
+    while :; do
+      code=0
+      look page $page || code=$?
+      [ "$code" -eq 0 ] || break
+      driver settle
+      look look "$dpi" 'Routewright - Settings'
+      shoot_window 'Routewright - Settings' "looks-$dpi-settings-$page.png"
+      page=$((page + 1))
+    done
+    [ "$code" -eq 3 ] && [ "$page" -ge 2 ] || { echo "FAIL: the sheet showed $page pages" >&2; exit 1; }
+    driver sheet-button cancel
+    driver menu 40003
+    look look "$dpi" 'Routewright - Version Information'
+    shoot_window 'Routewright - Version Information' "looks-$dpi-about.png"
+    driver close-about escape
+    close_unsaved five-points.pln
+    ;;
+  settings-takeover)
+    # The first start without a file in the profile takes over the file an
+    # earlier version left in the Windows folder or the VirtualStore (the
+    # newer of the two), every setting kept; the profile's folder is made
+    # when missing; closing saves to the profile and leaves the old files
+    # as they were; a later start keeps to the profile's file.
+    config=$profile_config
+    trap 'rm -f "$windows_config" "$store_config" "$config"; cleanup' EXIT
+    # old_file FILE NAME FLIGHT ROUTE: an earlier version's settings
+    old_file() {
+      mkdir -p "$(dirname "$1")"
+      printf '%s\r\n' '[DefFlightType]' "Flighttype=$3" '[DefRouteType]' "Routetype=$4" \
+        '[SrceFile]' "Pathname=C:\\Plans\\$2.txt" "Filename=$2.txt" \
+        '[DestFile]' "Pathname=C:\\Out\\$2.pln" "Filename=$2.pln" \
+        '[Startup]' 'FilterIndex=3' 'Toolbar=0' '[DefMSFSDir]' "Pathname=C:\\Out\\$2" >"$1"
+    }
+    for case in windows-folder virtual-store both-folder-newer both-store-newer neither; do
+      rm -rf "$(dirname "$config")"
+      rm -f "$windows_config" "$store_config"
+      taken=
+      case $case in
+        windows-folder) old_file "$windows_config" "$case" 1 3; taken=$windows_config ;;
+        virtual-store) old_file "$store_config" "$case" 1 2; taken=$store_config ;;
+        both-folder-newer)
+          old_file "$windows_config" "$case" 1 3; touch -d '2026-02-01 10:00' "$windows_config"
+          old_file "$store_config" stale 0 1; touch -d '2026-01-01 10:00' "$store_config"
+          taken=$windows_config ;;
+        both-store-newer)
+          old_file "$windows_config" stale 0 1; touch -d '2026-01-01 10:00' "$windows_config"
+          old_file "$store_config" "$case" 1 2; touch -d '2026-02-01 10:00' "$store_config"
+          taken=$store_config ;;
+      esac
+      for f in "$windows_config" "$store_config"; do
+        if [ -f "$f" ]; then cp -p "$f" "$f.before"; fi
+      done
+      start_app
+      [ -d "$(dirname "$config")" ] || { echo "FAIL: $case: no settings folder in the profile" >&2; exit 1; }
+      if [ -n "$taken" ]; then
+        route=$(tr -d '\r' <"$taken" | sed -n 's/^Routetype=//p')
+        driver check-checked 1002,1003 1003
+        driver check-checked 1005,1006,1007,1008 $((1004 + route))
+        driver check-field 1010 "C:\\Plans\\$case.txt"
+        driver check-bars shown shown none
+      else
+        driver check-checked 1002,1003 1002
+        driver check-field 1010 'Please select a valid path and filename'
+      fi
+      close_app
+      [ -s "$config" ] || { echo "FAIL: $case: closing saved nothing to $config" >&2; exit 1; }
+      # Every setting of the old file is in the profile's, and closing added
+      # the recent files there.
+      if [ -n "$taken" ]; then
+        while IFS= read -r line; do
+          tr -d '\r' <"$config" | grep -qixF -- "$line" ||
+            { echo "FAIL: $case: the profile's file lacks $line:" >&2; cat "$config" >&2; exit 1; }
+        done < <(tr -d '\r' <"$taken")
+      fi
+      tr -d '\r' <"$config" | grep -qi '^Pathname=.*Fsb_apts.txt$' ||
+        { echo "FAIL: $case: closing did not save to the profile:" >&2; cat "$config" >&2; exit 1; }
+      for f in "$windows_config" "$store_config"; do
+        if [ -f "$f.before" ]; then
+          cmp -s "$f" "$f.before" || { echo "FAIL: $case: $f was changed" >&2; exit 1; }
+          rm -f "$f.before"
+        fi
+      done
+    done
+    # Taken over once: a changed old file no longer counts.
+    old_file "$windows_config" changed 0 0
+    start_app
+    driver check-field 1010 'Please select a valid path and filename'
+    driver check-checked 1002,1003 1002
+    close_app
+    ;;
+  dpi-change)
+    # Moved to a screen of 144 DPI: the window takes the suggested place,
+    # and its pictures are made again for the new DPI.
+    config=$profile_config
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[SrceFile]' "Pathname=$(windows_path "$here/../data/gui/five-points.txt")" \
+      'Filename=five-points.txt' >"$config"
+    start_app
+    driver menu 40010
+    driver answer ok $'No Route Build Process has been run yet!\nWill do this for you now!'
+    driver wait-tabs 1
+    look images 96
+    look dpi-change 144
+    look images 144 | tee "$outdir/dpi-change.txt"
+    driver check-bars shown shown shown
+    screenshot dpi-change.png
+    close_unsaved five-points.pln
     ;;
   *)
     echo "unknown scenario $scenario" >&2
