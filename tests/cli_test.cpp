@@ -323,7 +323,12 @@ TEST_F(Cli, UsageErrors)
         {{config, "--frobnicate", Sample("zurich-geneva.txt")}, "unknown option --frobnicate"},
         {{"-x", Sample("zurich-geneva.txt")}, "unknown option -x"},
         {{"-f", "msfs,bogus", Sample("zurich-geneva.txt")},
-         "unknown format 'bogus' (valid: msfs, acs-gps, squawkbox, radar-contact, sfp, nav, all)"},
+         "unknown format 'bogus' (valid: msfs, acs-gps, squawkbox, radar-contact, sfp, nav, "
+         "msfs2020, fsx, xplane, garmin, gpx, kml, all)"},
+        {{"-l", "0", Sample("zurich-geneva.txt")}, "--legs 0: '0' is no leg"},
+        {{"--legs=2-1", Sample("zurich-geneva.txt")}, "--legs 2-1: the range 2-1 runs backwards"},
+        {{"--legs", "1,,3", Sample("zurich-geneva.txt")}, "--legs 1,,3: '' is no leg"},
+        {{"-l6", Sample("zurich-geneva.txt")}, "'6' is no leg (valid: all, a leg number from 1 to 5"},
         {{Sample("zurich-geneva.txt"), "--format"}, "--format needs a value"},
         {{"-n", "sometimes", Sample("zurich-geneva.txt")}, "unknown naming 'sometimes'"},
         {{"--route-type=curvy", Sample("zurich-geneva.txt")}, "unknown route type 'curvy'"},
@@ -379,6 +384,85 @@ TEST_F(Cli, FormatsAndOutputFolderFromTheOptionsAlone)
     EXPECT_EQ(one.out, "deep/ONE/swiss-tour.pln\n");
     EXPECT_EQ(one.err, "");
     EXPECT_EQ(FilesIn("deep/ONE"), std::vector<std::string>{"swiss-tour.pln"});
+}
+
+// Every leg of a five-leg tour in all twelve formats: a plan per leg and
+// format, named by the leg so that none collides and they sort by leg.
+TEST_F(Cli, EveryLegOfATourInEveryFormat)
+{
+    const RunResult run = Routewright({"-f", "all", "-o", "OUT", Sample("swiss-tour.txt")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::pair<std::string, std::string>> formats = {
+        {"msfs", ".pln"},     {"acs-gps", ".prg"}, {"squawkbox", ".sbp"}, {"radar-contact", ".apl"},
+        {"sfp", ".pln"},      {"nav", ".pln"},     {"msfs2020", ".pln"},  {"fsx", ".pln"},
+        {"xplane", ".fms"},   {"garmin", ".fpl"},  {"gpx", ".gpx"},       {"kml", ".kml"}};
+    std::vector<std::string> expected;
+    for (int leg = 1; leg <= 5; ++leg) {
+        for (const auto& [name, extension] : formats) {
+            expected.push_back("OUT/" + name + "/swiss-tour-leg" + std::to_string(leg) + extension);
+        }
+    }
+    EXPECT_EQ(Lines(run.out), expected);
+    EXPECT_EQ(run.err, "5 plans converted, 60 files written\n");
+    for (const auto& [name, extension] : formats) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> legs;
+        for (int leg = 1; leg <= 5; ++leg) {
+            legs.push_back("swiss-tour-leg" + std::to_string(leg) + extension);
+        }
+        EXPECT_EQ(FilesIn("OUT/" + name), legs);
+    }
+    // Each leg's plan is that leg's: its own airports, found in the data file.
+    const char* ends[][2] = {{"LSZH", "LSZB"}, {"LSZB", "LSGS"}, {"LSGS", "LSGG"},
+                             {"LSGG", "LFSB"}, {"LFSB", "LSZH"}};
+    for (int leg = 1; leg <= 5; ++leg) {
+        SCOPED_TRACE(leg);
+        const std::vector<std::string> fms = Lines(
+            ReadBytes(folder / ("OUT/xplane/swiss-tour-leg" + std::to_string(leg) + ".fms")), "\r\n");
+        ASSERT_GE(fms.size(), 6u);
+        EXPECT_EQ(fms[3], std::string("ADEP ") + ends[leg - 1][0]);
+        EXPECT_EQ(fms[4], std::string("ADES ") + ends[leg - 1][1]);
+        const std::string gpx =
+            ReadBytes(folder / ("OUT/gpx/swiss-tour-leg" + std::to_string(leg) + ".gpx"));
+        EXPECT_NE(gpx.find(std::string("<name>") + ends[leg - 1][0] + " to " + ends[leg - 1][1]),
+                  std::string::npos);
+    }
+    // The data file's "Z\xFCrich_Airport", in UTF-8 and with a space.
+    EXPECT_NE(ReadBytes(folder / "OUT/msfs2020/swiss-tour-leg1.pln")
+                  .find("<DepartureName>Z\xC3\xBCrich Airport</DepartureName>"),
+              std::string::npos);
+}
+
+TEST_F(Cli, ChosenLegsOnly)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+        std::string err;
+        int status;
+    };
+    const Case cases[] = {
+        {{"--legs", "2,4", "-f", "xplane", "-o", "X", Sample("swiss-tour.txt")},
+         "X/swiss-tour-leg2.fms\nX/swiss-tour-leg4.fms\n", "2 plans converted, 2 files written\n", 0},
+        {{"-l", "3-5,1", "-n", "icao", "-f", "gpx", "-o", "I", Sample("swiss-tour.txt")},
+         "I/LSZH-LSZB-leg1.gpx\nI/LSGS-LSGG-leg3.gpx\nI/LSGG-LFSB-leg4.gpx\nI/LFSB-LSZH-leg5.gpx\n",
+         "4 plans converted, 4 files written\n", 0},
+        // A source of one leg is named as it always was.
+        {{"-l", "1", "-f", "kml", "-o", "S", Sample("zurich-geneva.txt")}, "S/zurich-geneva.kml\n",
+         "1 plan converted, 1 file written\n", 0},
+        {{"-l", "2", "-f", "kml", "-o", "N", Sample("zurich-geneva.txt"), Sample("swiss-tour.txt")},
+         "N/swiss-tour-leg2.kml\n",
+         "routewright: " + Sample("zurich-geneva.txt") +
+             " has none of the legs chosen with --legs\n1 plan converted, 1 file written, 1 failed\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        const RunResult run = Routewright(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 TEST_F(Cli, NamingFlightRulesAndRouteTypeShowInThePlan)

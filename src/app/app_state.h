@@ -35,6 +35,9 @@ struct ExportState {
     PathText bulkPath;  // path and file name the bulk save forms per format
     PathText bulkName;
     int bulkCount = 0;  // formats handled by the current bulk save
+    // The number of the leg the bulk save adds to its plans' names (a
+    // source of several legs converted leg by leg), or 0 for none.
+    int legInName = 0;
     // Told the path of every plan written, when set.
     std::function<void(const std::string& path)> planWritten;
 

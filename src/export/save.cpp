@@ -34,9 +34,20 @@ bool WriteAndTell(Context& context, const ExportFormat& format, PathText& path, 
     return written;
 }
 
-constexpr ExportKind kBulkOrder[] = {ExportKind::Msfs,      ExportKind::AcsGps,
-                                     ExportKind::SquawkBox, ExportKind::RadarContact,
-                                     ExportKind::Sfp,       ExportKind::Nav};
+constexpr ExportKind kBulkOrder[] = {
+    ExportKind::Msfs,     ExportKind::AcsGps, ExportKind::SquawkBox, ExportKind::RadarContact,
+    ExportKind::Sfp,      ExportKind::Nav,    ExportKind::Msfs2020,  ExportKind::Fsx,
+    ExportKind::XPlane,   ExportKind::Garmin, ExportKind::Gpx,       ExportKind::Kml};
+
+// The format of the type chosen in the dialog; for "All files", the one the
+// extension typed names, if any.
+const ExportFormat* ChosenFormat(int filterIndex, std::string_view fileName)
+{
+    if (filterIndex == static_cast<int>(ExportKind::AllFiles)) {
+        return FormatOfExtension(fileName);
+    }
+    return FindExportFormat(filterIndex);
+}
 
 }  // namespace
 
@@ -53,6 +64,13 @@ bool ChoosePlanFile(Context& context, PathText& path, PathText& name)
         {"SFP Flightplan Files (*.pln)", "*.pln"},
         {"Nav Flightplan Files (*.pln)", "*.pln"},
         {"All files (*.*)", "*.*"},
+        // Appended after "All files": a stored FilterIndex keeps its type.
+        {"MSFS 2020/2024 Flightplan Files (*.pln)", "*.pln"},
+        {"FSX/Prepar3D Flightplan Files (*.pln)", "*.pln"},
+        {"X-Plane 11/12 Flightplan Files (*.fms)", "*.fms"},
+        {"Garmin Flightplan Files (*.fpl)", "*.fpl"},
+        {"GPX Route Files (*.gpx)", "*.gpx"},
+        {"Google Earth KML Files (*.kml)", "*.kml"},
     };
     request.filterIndex = settings.Startup.FilterIndex;
     request.initialFileName = path.view();
@@ -67,7 +85,8 @@ bool ChoosePlanFile(Context& context, PathText& path, PathText& name)
         return false;
     }
     settings.Startup.FilterIndex = chosen.filterIndex;
-    const int kind = chosen.filterIndex;
+    const ExportFormat* format = ChosenFormat(chosen.filterIndex, chosen.fileName.view());
+    const int kind = format != nullptr ? static_cast<int>(format->kind) : 0;
     if (kind == static_cast<int>(ExportKind::AcsGps) ||
         kind == static_cast<int>(ExportKind::RadarContact) ||
         kind == static_cast<int>(ExportKind::SquawkBox)) {
@@ -89,9 +108,12 @@ bool SaveAs(Context& context)
         return false;
     }
     context.window.SetText(IDC_DEST_PATH, state.destPath.view());
-    // "All files" writes nothing and says nothing.
-    const ExportFormat* format = FindExportFormat(state.settings.Startup.FilterIndex);
+    // With "All files" the name must tell the format; never a silent end.
+    const ExportFormat* format =
+        ChosenFormat(state.settings.Startup.FilterIndex, state.destTitle.view());
     if (format == nullptr) {
+        context.user.ShowMessage(IDS_CHOOSE_PLAN_TYPE, state.destTitle.view(),
+                                 MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
     return WriteAndTell(context, *format, state.destPath, state.destTitle);
@@ -119,8 +141,17 @@ bool SaveBulk(Context& context)
         }
         MakePlanFileName(context, DefaultFolder(state.settings, format).view(), exports.bulkPath,
                          exports.bulkName, static_cast<int>(kind));
-        allWritten =
-            WriteAndTell(context, format, exports.bulkPath, exports.bulkName) && allWritten;
+        if (exports.legInName > 0) {
+            // The next format starts from the name without the leg.
+            PathText path = exports.bulkPath;
+            PathText name = exports.bulkName;
+            AddLegNumber(path, exports.legInName);
+            AddLegNumber(name, exports.legInName);
+            allWritten = WriteAndTell(context, format, path, name) && allWritten;
+        } else {
+            allWritten =
+                WriteAndTell(context, format, exports.bulkPath, exports.bulkName) && allWritten;
+        }
         // A failed format counts too, and does not stop the next one.
         ++exports.bulkCount;
     }

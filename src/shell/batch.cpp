@@ -89,10 +89,39 @@ bool FitsSourcePath(Context& context, const std::string& path)
     return false;
 }
 
+// The Save of each chosen leg the built route has, as the user would choose
+// its tab and save; true when every plan switched on was written. Without a
+// chosen leg that the route has, the file goes to withoutChosenLeg.
+bool SaveChosenLegs(Context& context, const LegChoice& legs, std::string_view path,
+                    BatchResult& result)
+{
+    AppState& state = context.state;
+    const int legCount = static_cast<int>(state.route.legCount);
+    bool saved = true;
+    bool any = false;
+    for (const int leg : legs) {
+        if (leg < 1 || leg > legCount) {
+            continue;
+        }
+        any = true;
+        SelectLeg(context, leg - 1);
+        state.exports.legInName = legCount > 1 ? leg : 0;
+        const bool legSaved = context.window.SendCommand(IDM_SAVE) != 0;
+        state.exports.legInName = 0;
+        result.plansConverted += legSaved ? 1 : 0;
+        saved = legSaved && saved;
+    }
+    if (!any) {
+        result.withoutChosenLeg.emplace_back(path);
+    }
+    return any && saved;
+}
+
 // Build and Save of one file, as the user would give them; true when it was
 // built and every plan switched on was written.
 bool ConvertFile(Context& context, ProgressWindow& window, int number, int count,
-                 std::string_view path, std::string_view title)
+                 std::string_view path, std::string_view title, const LegChoice& legs,
+                 BatchResult& result)
 {
     AppState& state = context.state;
     MainWindow& main = context.window;
@@ -106,7 +135,13 @@ bool ConvertFile(Context& context, ProgressWindow& window, int number, int count
     const bool built = main.SendCommand(IDC_BUILD) != 0;
     NameDestinationPlan(context);
     SetDialogTitle(main, state.appName.view(), state.sourceTitle.view());
-    const bool saved = main.SendCommand(IDM_SAVE) != 0;
+    bool saved = false;
+    if (built && !legs.empty()) {
+        saved = SaveChosenLegs(context, legs, path, result);
+    } else {
+        saved = main.SendCommand(IDM_SAVE) != 0;
+        result.plansConverted += built && saved ? 1 : 0;
+    }
     window.Step();
     return built && saved;
 }
@@ -150,7 +185,7 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
                 continue;
             }
             const std::string_view title = FileTitleOf(path);
-            if (!ConvertFile(context, window, i + 1, count, path, title)) {
+            if (!ConvertFile(context, window, i + 1, count, path, title, {}, result)) {
                 ++result.failed;
             }
             ++result.processed;
@@ -162,7 +197,8 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
 }
 
 BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
-                                const std::vector<std::string>& paths, bool tellSummary)
+                                const std::vector<std::string>& paths, bool tellSummary,
+                                const LegChoice& legs)
 {
     BatchResult result;
     ForcedBatchSettings forced(context.state);
@@ -178,7 +214,7 @@ BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
             window.Step();
             continue;
         }
-        if (!ConvertFile(context, window, i + 1, count, path, FileTitleOf(path))) {
+        if (!ConvertFile(context, window, i + 1, count, path, FileTitleOf(path), legs, result)) {
             ++result.failed;
         }
         ++result.processed;

@@ -20,7 +20,13 @@ struct BatchResult {
     bool ran = false;     // false: refused, or stopped at the unsaved-plan question
     int processed = 0;    // files taken through Build and Save
     int failed = 0;       // files skipped, not built, or not saved in every format
+    int plansConverted = 0;  // legs built and saved in every format switched on
+    std::vector<std::string> withoutChosenLeg;  // built files that have none of the legs chosen
 };
+
+// The legs a batch converts of each file, by number from 1; empty: the
+// current leg only, as the window saves it.
+using LegChoice = std::vector<int>;
 
 // Files dropped on the main window. The unsaved-plan question is asked once,
 // before the first; each path is shown under the name the file system
@@ -31,8 +37,11 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
 // Files named on the command line: the question before every file, paths
 // taken as they stand. The caller closes the main window afterwards unless
 // the batch did not run.
-// tellSummary false leaves the closing message to the caller.
+// tellSummary false leaves the closing message to the caller. legs: every
+// leg of the list that a file has is saved, and a file of several legs gets
+// the leg's number in its plans' names.
 BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
-                                const std::vector<std::string>& paths, bool tellSummary = true);
+                                const std::vector<std::string>& paths, bool tellSummary = true,
+                                const LegChoice& legs = {});
 
 }  // namespace rw

@@ -91,6 +91,10 @@ void Apply(HWND window, PageWindow& data)
         ApplyExportsPage(controls, settings, shell.profile, shell.state.settingsPages);
         return;
     }
+    if (data.page == SettingsPage::MoreFormats) {
+        ApplyMoreFormatsPage(controls, settings, shell.profile, shell.state.settingsPages);
+        return;
+    }
     // The restart notice belongs to the page.
     Win32User pageUser(shell.state);
     pageUser.SetInstance(shell.appInstance);
@@ -185,13 +189,17 @@ void ShowSettingsSheet(Win32Shell& shell, HWND owner, HINSTANCE instance)
 {
     PageWindow options{shell, SettingsPage::Options};
     PageWindow exports{shell, SettingsPage::Exports};
+    PageWindow moreFormats{shell, SettingsPage::MoreFormats};
     const struct {
         PageWindow* data;
         int templateId;
-    } kinds[] = {{&options, IDD_OPTIONS_PAGE}, {&exports, IDD_EXPORTS_PAGE}};
+    } kinds[] = {{&options, IDD_OPTIONS_PAGE},
+                 {&exports, IDD_EXPORTS_PAGE},
+                 {&moreFormats, IDD_MORE_FORMATS_PAGE}};
+    constexpr int kPageCount = static_cast<int>(sizeof kinds / sizeof kinds[0]);
 
-    PROPSHEETPAGEA pages[2] = {};
-    for (int i = 0; i < 2; ++i) {
+    PROPSHEETPAGEA pages[kPageCount] = {};
+    for (int i = 0; i < kPageCount; ++i) {
         PROPSHEETPAGEA& page = pages[i];
         page.dwSize = sizeof page;
         page.dwFlags = PSP_USEICONID | PSP_HASHELP;
@@ -209,7 +217,7 @@ void ShowSettingsSheet(Win32Shell& shell, HWND owner, HINSTANCE instance)
     header.hInstance = instance;
     header.pszIcon = MAKEINTRESOURCEA(IDI_APP);
     header.pszCaption = "Routewright - Settings";
-    header.nPages = 2;
+    header.nPages = kPageCount;
     header.nStartPage = 0;
     header.ppsp = pages;
     header.pfnCallback = SettingsSheetCallback;
