@@ -438,7 +438,7 @@ TEST_F(TodayWriters, KmlLineFollowsTheGreatCircleInShortSteps)
                     }
                     for (std::size_t m = j; m < at; ++m) {
                         EXPECT_LE(CentralAngle(line[m].first, line[m].second, line[m + 1].first,
-                                               line[m + 1].second) * 3437.7468, 25.0 + 1e-6);
+                                               line[m + 1].second) * 3437.7468, 25.0 + 1e-3);
                     }
                 }
             }

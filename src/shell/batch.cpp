@@ -1,6 +1,8 @@
 // The batch conversion of dropped and command-line files.
 #include "shell/batch.h"
 
+#include <algorithm>
+
 #include "common/fixed_text.h"
 #include "common/texts.h"
 #include "export/naming.h"
@@ -97,15 +99,18 @@ bool SaveChosenLegs(Context& context, const LegChoice& legs, std::string_view pa
 {
     AppState& state = context.state;
     const int legCount = static_cast<int>(state.route.legCount);
+    const auto has = [legCount](int leg) { return leg >= 1 && leg <= legCount; };
+    // One leg keeps the name the source gives, as a Save of the window does.
+    const bool numbered = std::count_if(legs.begin(), legs.end(), has) > 1;
     bool saved = true;
     bool any = false;
     for (const int leg : legs) {
-        if (leg < 1 || leg > legCount) {
+        if (!has(leg)) {
             continue;
         }
         any = true;
         SelectLeg(context, leg - 1);
-        state.exports.legInName = legCount > 1 ? leg : 0;
+        state.exports.legInName = numbered ? leg : 0;
         const bool legSaved = context.window.SendCommand(IDM_SAVE) != 0;
         state.exports.legInName = 0;
         result.plansConverted += legSaved ? 1 : 0;

@@ -38,8 +38,8 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
 // taken as they stand. The caller closes the main window afterwards unless
 // the batch did not run.
 // tellSummary false leaves the closing message to the caller. legs: every
-// leg of the list that a file has is saved, and a file of several legs gets
-// the leg's number in its plans' names.
+// leg of the list that a file has is saved; when that is more than one leg,
+// each plan's name gets its leg's number.
 BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
                                 const std::vector<std::string>& paths, bool tellSummary = true,
                                 const LegChoice& legs = {});

@@ -587,7 +587,11 @@ int FileDialog(const std::string& title, const std::string& path, int type)
     if (type > 0) {
         const HWND types = GetDlgItem(dialog, kTypeList);
         SendMessageA(types, CB_SETCURSEL, type - 1, 0);
+        // As a user's choice ends: Wine's dialog takes the type on the
+        // choice's end, Windows' on the change.
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kTypeList, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(types));
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kTypeList, CBN_SELENDOK),
                      reinterpret_cast<LPARAM>(types));
     }
     SetDlgItemTextA(dialog, kFileName, path.c_str());
