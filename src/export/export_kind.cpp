@@ -1,10 +1,10 @@
 // The table of the output formats.
 #include "export/export_kind.h"
 
-#include <cctype>
 #include <iterator>
 
 #include "common/paths.h"
+#include "common/same_name.h"
 
 #include "export/plan_formats.h"
 #include "resources/resource.h"
@@ -71,20 +71,6 @@ constexpr bool InKindOrder()
 }
 static_assert(InKindOrder(), "the table is in kind order without \"All files\"");
 
-bool SameText(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 const ExportFormat* FindExportFormat(int kind)
@@ -115,7 +101,7 @@ const ExportFormat* FormatOfExtension(std::string_view fileName)
     const std::string_view extension = fileName.substr(dot);
     const ExportFormat* found = nullptr;
     for (const ExportFormat& format : kFormats) {
-        if (SameText(format.extension, extension)) {
+        if (SameNameIgnoringCase(format.extension, extension)) {
             if (found != nullptr) {
                 return nullptr;
             }
