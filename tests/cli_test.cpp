@@ -434,9 +434,11 @@ TEST_F(Cli, EveryLegOfATourInEveryFormat)
         SCOPED_TRACE(leg);
         const std::vector<std::string> fms = Lines(
             ReadBytes(folder / ("OUT/xplane/swiss-tour-leg" + std::to_string(leg) + ".fms")), "\r\n");
-        ASSERT_GE(fms.size(), 6u);
+        ASSERT_GE(fms.size(), 7u);
         EXPECT_EQ(fms[3], std::string("ADEP ") + ends[leg - 1][0]);
-        EXPECT_EQ(fms[4], std::string("ADES ") + ends[leg - 1][1]);
+        // After the departure runway the data file gives.
+        EXPECT_EQ(fms[4].rfind("DEPRWY RW", 0), 0u) << fms[4];
+        EXPECT_EQ(fms[5], std::string("ADES ") + ends[leg - 1][1]);
         const std::string gpx =
             ReadBytes(folder / ("OUT/gpx/swiss-tour-leg" + std::to_string(leg) + ".gpx"));
         EXPECT_NE(gpx.find(std::string("<name>") + ends[leg - 1][0] + " to " + ends[leg - 1][1]),

@@ -30,7 +30,7 @@ using test::ShownIds;
 
 const std::string kGoldenFolder = std::string(RW_TEST_DATA_DIR) + "/plans/today/";
 
-// A moment in AIRAC cycle 2402 (1 February 2024): the golden X-Plane plans'.
+// A moment in AIRAC cycle 2401 (1 February 2024): the golden X-Plane plans'.
 constexpr const char* kGoldenEpoch = "1706745600";
 
 class ScopedEpoch {
@@ -325,7 +325,7 @@ TEST_F(TodayWriters, XPlanePlanReadBackLineByLine)
         ASSERT_GE(lines.size(), 6u);
         EXPECT_EQ(lines[0], "I");
         EXPECT_EQ(lines[1], "1100 Version");
-        EXPECT_EQ(lines[2], "CYCLE 2402");
+        EXPECT_EQ(lines[2], "CYCLE 2401");
         // The departure was found in the data file; the long leg's destination was not.
         const bool destinationFound = AirportFound(leg.Last());
         std::size_t at = 3;
@@ -552,13 +552,14 @@ TEST(PlanText, AiracCycleOfAMoment)
     const Case cases[] = {
         {1706140800, 2401},  // 2024-01-25 00:00, its first moment
         {1706140799, 2313},  // the second before
-        {1706745600, 2402},  // 2024-02-01
+        {1706745600, 2401},  // 2024-02-01
+        {1708560000, 2402},  // 2024-02-22
         {1735171200, 2413},  // 2024-12-26
         {1737590400, 2501},  // 2025-01-23
         {1577923200, 2001},  // 2020-01-02
         {1609372800, 2014},  // 2020-12-31: a year of fourteen cycles
         {1611792000, 2101},  // 2021-01-28
-        {0, 7001},           // 1970-01-01, before the reference
+        {0, 6913},           // 1970-01-01: the cycle of 11 December 1969
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);

@@ -38,10 +38,11 @@ const char* PointKindName(char type)
     return "User waypoint";
 }
 
-// The name a map shows beside the identifier: an airport's, in UTF-8.
+// The name a map shows beside the identifier: an airport's that the data
+// file had, in UTF-8.
 std::string PointDescription(const RoutePoint& point)
 {
-    return point.type == 'A' ? Utf8FromWindowsText(AirportDisplayName(point)) : std::string();
+    return AirportFound(point) ? Utf8FromWindowsText(AirportDisplayName(point)) : std::string();
 }
 
 // --- Garmin ---------------------------------------------------------------
@@ -86,7 +87,8 @@ struct GarminWaypoint {
 };
 
 // The table's entries are unique by identifier and type; a point of the
-// same identifier and type elsewhere becomes a user waypoint of its own name.
+// same identifier and type elsewhere becomes a user waypoint of a name of
+// its own (the identifier and a number).
 std::vector<std::size_t> GarminTable(const CurrentLeg& leg, std::vector<GarminWaypoint>& table)
 {
     std::vector<std::size_t> route;
@@ -109,11 +111,21 @@ std::vector<std::size_t> GarminTable(const CurrentLeg& leg, std::vector<GarminWa
             continue;
         }
         if (same != nullptr) {
+            // A name of its own that no entry of any type has.
             entry.type = "USER WAYPOINT";
             const std::string base = entry.identifier.substr(0, 9);
-            for (int n = 1; taken(entry.identifier, entry.type) != nullptr; ++n) {
-                entry.identifier = base + std::to_string(n);
-            }
+            const auto named = [&](const std::string& id) {
+                for (const GarminWaypoint& w : table) {
+                    if (w.identifier == id) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            int n = 1;
+            do {
+                entry.identifier = base + std::to_string(n++);
+            } while (named(entry.identifier));
         }
         table.push_back(entry);
         route.push_back(table.size() - 1);
@@ -206,8 +218,8 @@ bool WriteGarminLines(Context& context, PlanSink& sink, std::string_view)
         xml.Element("country-code", "");
         xml.Element("lat", w.lat);
         xml.Element("lon", w.lon);
-        xml.Element("comment", w.point->type == 'A' ? GarminText(AirportDisplayName(*w.point), 25)
-                                                    : std::string());
+        xml.Element("comment", AirportFound(*w.point) ? GarminText(AirportDisplayName(*w.point), 25)
+                                                      : std::string());
         if (w.point->type == 'A') {
             xml.Element("elevation", MetresText(w.point->altitude));
         }

@@ -117,6 +117,8 @@ bool SaveChosenLegs(Context& context, const LegChoice& legs, std::string_view pa
         saved = legSaved && saved;
     }
     if (!any) {
+        // Nothing of it was to be written: not a plan left unsaved.
+        state.route.RouteUnsaved = 0;
         result.withoutChosenLeg.emplace_back(path);
     }
     return any && saved;
