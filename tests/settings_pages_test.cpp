@@ -386,7 +386,8 @@ TEST(SettingsPagesHelp, EveryControlWithHelpHasItsPagesTopic)
     while (table[count].controlId != 0) {
         ++count;
     }
-    EXPECT_EQ(count, 24u + 18u);
+    EXPECT_EQ(HelpTopicOf(table, IDC_MORE_KML), 0x806D04B6u);
+    EXPECT_EQ(count, 24u + 18u + 18u);
     EXPECT_EQ(table[count].topic, 0u);
 }
 
