@@ -5,6 +5,7 @@
 
 #include "common/fixed_text.h"
 #include "common/texts.h"
+#include "export/export_kind.h"
 #include "export/naming.h"
 #include "resources/resource.h"
 #include "shell/commands.h"
@@ -142,8 +143,14 @@ bool ConvertFile(Context& context, ProgressWindow& window, int number, int count
     const bool built = main.SendCommand(IDC_BUILD) != 0;
     NameDestinationPlan(context);
     SetDialogTitle(main, state.appName.view(), state.sourceTitle.view());
+    // With no format switched on, one Save tells so once for the file.
+    bool anyFormat = false;
+    for (int kind = 1; kind <= kLastExportKind; ++kind) {
+        const ExportFormat* format = FindExportFormat(kind);
+        anyFormat = anyFormat || (format != nullptr && BulkSwitchOn(state.settings, *format));
+    }
     bool saved = false;
-    if (built && !legs.empty()) {
+    if (built && !legs.empty() && anyFormat) {
         saved = SaveChosenLegs(context, legs, path, result);
     } else {
         saved = main.SendCommand(IDM_SAVE) != 0;
