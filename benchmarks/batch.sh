@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The speed of a batch conversion with the command-line program: 1000 plans
-# made from the samples, converted into every format, against a baseline
+# made from the samples, every leg converted into every format, against a baseline
 # timed in the same run: reading the same plans (cat) and copying the plans
 # written (cp -r). Then the same plans with every format switched off, in
 # microseconds a plan: reading, building and completing them from the
@@ -64,7 +64,10 @@ planFiles=("$work"/plans/*.txt)
 # that switches every format off.
 export XDG_CONFIG_HOME=$work/config
 noFormats=$work/no-formats.cfg
-printf '[Startup]\nMSFS=0\nACS-GPS=0\nSQB=0\nRC99=0\nSFP=0\nNAV=0\n' >"$noFormats"
+printf '[Startup]\nMSFS=0\nACS-GPS=0\nSQB=0\nRC99=0\nSFP=0\nNAV=0\nMSFS2020=0\nFSX=0\nXPLANE=0\nGARMIN=0\nGPX=0\nKML=0\n' >"$noFormats"
+# Every leg of every plan in each of the twelve formats.
+formats=12
+legs=$(cat "${planFiles[@]}" | grep -c '^FPL ')
 
 # The clock in microseconds, read by the shell itself: starting a date
 # process around each run would add its own start to the time measured.
@@ -89,7 +92,7 @@ sync
 echo "routewright: $program"
 echo "plans written on: $(df --output=fstype,source "$work" | tail -1 | tr -s " ")"
 echo "processor: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1) ($(nproc) cores)"
-echo "$plans plans, --format all: routewright time / (cat of the plans + cp -r of the same plans)"
+echo "$plans plans ($legs legs), --format all: routewright time / (cat of the plans + cp -r of the same plans)"
 ratios=()
 for ((run = 1; run <= runs; run++)); do
     out=$work/run-$run/out
@@ -113,8 +116,8 @@ for ((run = 1; run <= runs; run++)); do
     baseline_us=$((end - start))
 
     written=$(find "$out" -type f | wc -l)
-    if [ "$written" -ne $((plans * 6)) ]; then
-        echo "batch: run $run wrote $written plans, not $((plans * 6))" >&2
+    if [ "$written" -ne $((legs * formats)) ]; then
+        echo "batch: run $run wrote $written plans, not $((legs * formats))" >&2
         exit 1
     fi
     ratio=$(awk -v p="$program_us" -v b="$baseline_us" 'BEGIN { printf "%.2f", p / b }')

@@ -160,14 +160,16 @@ std::string Sample(const char* name)
     return (fs::path(RW_SAMPLES_DIR) / name).string();
 }
 
-TEST_F(Cli, SamplesIntoAllSixFormatsWithTheSampleConfiguration)
+TEST_F(Cli, SamplesIntoEveryFormatWithTheSampleConfiguration)
 {
     const fs::path config = fs::path(RW_SAMPLES_DIR) / "Routewright.cfg";
     const std::string configBefore = ReadBytes(config);
     ASSERT_FALSE(configBefore.empty());
-    const std::vector<std::string> folders = {"msfs",          "acs-gps", "squawkbox",
-                                              "radar-contact", "sfp",     "nav"};
-    const std::vector<std::string> extensions = {".pln", ".prg", ".sbp", ".apl", ".pln", ".pln"};
+    const std::vector<std::string> folders = {
+        "msfs", "acs-gps", "squawkbox", "radar-contact", "sfp",    "nav",
+        "msfs2020", "fsx", "xplane",    "garmin",        "gpx",    "kml"};
+    const std::vector<std::string> extensions = {".pln", ".prg", ".sbp", ".apl", ".pln", ".pln",
+                                                 ".pln", ".pln", ".fms", ".fpl", ".gpx", ".kml"};
     for (const std::string& f : folders) {
         fs::create_directories(folder / "out" / f);
     }
@@ -185,13 +187,19 @@ TEST_F(Cli, SamplesIntoAllSixFormatsWithTheSampleConfiguration)
     const RunResult run = Routewright(args);
 
     EXPECT_EQ(run.status, 0) << run.err;
-    // Every plan in the order written: per source plan, the formats in the
-    // order of the bulk save.
+    // Every plan in the order written: per source plan and leg, the formats
+    // in the order of the bulk save; the tour's five legs numbered.
     std::vector<std::string> expected;
+    int legs = 0;
     for (const std::string& sample : samples) {
         const std::string stem = fs::path(sample).stem().string();
-        for (std::size_t i = 0; i < folders.size(); ++i) {
-            expected.push_back("out/" + folders[i] + "/" + stem + extensions[i]);
+        const int count = stem == "swiss-tour" ? 5 : 1;
+        for (int leg = 1; leg <= count; ++leg) {
+            ++legs;
+            const std::string name = count > 1 ? stem + "-leg" + std::to_string(leg) : stem;
+            for (std::size_t i = 0; i < folders.size(); ++i) {
+                expected.push_back("out/" + folders[i] + "/" + name + extensions[i]);
+            }
         }
     }
     EXPECT_EQ(Lines(run.out), expected);
@@ -199,7 +207,7 @@ TEST_F(Cli, SamplesIntoAllSixFormatsWithTheSampleConfiguration)
         SCOPED_TRACE(plan);
         EXPECT_GT(fs::file_size(folder / plan), 0u);
     }
-    EXPECT_EQ(run.err, std::to_string(samples.size()) + " plans converted, " +
+    EXPECT_EQ(run.err, std::to_string(legs) + " plans converted, " +
                            std::to_string(expected.size()) + " files written\n");
     EXPECT_EQ(ReadBytes(config), configBefore);
 
@@ -324,7 +332,12 @@ TEST_F(Cli, UsageErrors)
         {{config, "--frobnicate", Sample("zurich-geneva.txt")}, "unknown option --frobnicate"},
         {{"-x", Sample("zurich-geneva.txt")}, "unknown option -x"},
         {{"-f", "msfs,bogus", Sample("zurich-geneva.txt")},
-         "unknown format 'bogus' (valid: msfs, acs-gps, squawkbox, radar-contact, sfp, nav, all)"},
+         "unknown format 'bogus' (valid: msfs, acs-gps, squawkbox, radar-contact, sfp, nav, "
+         "msfs2020, fsx, xplane, garmin, gpx, kml, all)"},
+        {{"-l", "0", Sample("zurich-geneva.txt")}, "--legs 0: '0' is no leg"},
+        {{"--legs=2-1", Sample("zurich-geneva.txt")}, "--legs 2-1: the range 2-1 runs backwards"},
+        {{"--legs", "1,,3", Sample("zurich-geneva.txt")}, "--legs 1,,3: '' is no leg"},
+        {{"-l6", Sample("zurich-geneva.txt")}, "'6' is no leg (valid: all, a leg number from 1 to 5"},
         {{Sample("zurich-geneva.txt"), "--format"}, "--format needs a value"},
         {{"-n", "sometimes", Sample("zurich-geneva.txt")}, "unknown naming 'sometimes'"},
         {{"--route-type=curvy", Sample("zurich-geneva.txt")}, "unknown route type 'curvy'"},
@@ -363,29 +376,118 @@ TEST_F(Cli, HelpAndVersion)
 // Without any configuration file, the options alone choose formats and folders.
 TEST_F(Cli, FormatsAndOutputFolderFromTheOptionsAlone)
 {
-    const RunResult two = Routewright({"-f", "msfs,squawkbox", "-o", "OUT", Sample("swiss-tour.txt")});
+    const RunResult two = Routewright({"-f", "msfs,squawkbox", "-o", "OUT", Sample("zurich-geneva.txt")});
     EXPECT_EQ(two.status, 0) << two.err;
-    EXPECT_EQ(two.out, "OUT/msfs/swiss-tour.pln\nOUT/squawkbox/swiss-tour.sbp\n");
+    EXPECT_EQ(two.out, "OUT/msfs/zurich-geneva.pln\nOUT/squawkbox/zurich-geneva.sbp\n");
     EXPECT_EQ(two.err, "1 plan converted, 2 files written\n");
     EXPECT_EQ(FilesIn("OUT"), (std::vector<std::string>{"msfs", "squawkbox"}));
 
-    const RunResult all = Routewright({"--format=all", "--output-dir=ALL", Sample("swiss-tour.txt")});
+    const RunResult all = Routewright({"--format=all", "--output-dir=ALL", Sample("zurich-geneva.txt")});
     EXPECT_EQ(all.status, 0) << all.err;
-    EXPECT_EQ(FilesIn("ALL"), (std::vector<std::string>{"acs-gps", "msfs", "nav", "radar-contact",
-                                                        "sfp", "squawkbox"}));
-    EXPECT_EQ(Lines(all.out).size(), 6u);
+    EXPECT_EQ(FilesIn("ALL"),
+              (std::vector<std::string>{"acs-gps", "fsx", "garmin", "gpx", "kml", "msfs", "msfs2020",
+                                        "nav", "radar-contact", "sfp", "squawkbox", "xplane"}));
+    EXPECT_EQ(Lines(all.out).size(), 12u);
 
+    // The tour's five legs, each a plan.
     const RunResult one = Routewright({"-fmsfs", "-o", "deep/ONE", "-q", Sample("swiss-tour.txt")});
     EXPECT_EQ(one.status, 0) << one.err;
-    EXPECT_EQ(one.out, "deep/ONE/swiss-tour.pln\n");
+    EXPECT_EQ(one.out, "deep/ONE/swiss-tour-leg1.pln\ndeep/ONE/swiss-tour-leg2.pln\n"
+                       "deep/ONE/swiss-tour-leg3.pln\ndeep/ONE/swiss-tour-leg4.pln\n"
+                       "deep/ONE/swiss-tour-leg5.pln\n");
     EXPECT_EQ(one.err, "");
-    EXPECT_EQ(FilesIn("deep/ONE"), std::vector<std::string>{"swiss-tour.pln"});
+    EXPECT_EQ(FilesIn("deep/ONE"),
+              (std::vector<std::string>{"swiss-tour-leg1.pln", "swiss-tour-leg2.pln",
+                                        "swiss-tour-leg3.pln", "swiss-tour-leg4.pln",
+                                        "swiss-tour-leg5.pln"}));
+}
+
+// Every leg of a five-leg tour in all twelve formats: a plan per leg and
+// format, named by the leg so that none collides and they sort by leg.
+TEST_F(Cli, EveryLegOfATourInEveryFormat)
+{
+    const RunResult run = Routewright({"-f", "all", "-o", "OUT", Sample("swiss-tour.txt")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::pair<std::string, std::string>> formats = {
+        {"msfs", ".pln"},     {"acs-gps", ".prg"}, {"squawkbox", ".sbp"}, {"radar-contact", ".apl"},
+        {"sfp", ".pln"},      {"nav", ".pln"},     {"msfs2020", ".pln"},  {"fsx", ".pln"},
+        {"xplane", ".fms"},   {"garmin", ".fpl"},  {"gpx", ".gpx"},       {"kml", ".kml"}};
+    std::vector<std::string> expected;
+    for (int leg = 1; leg <= 5; ++leg) {
+        for (const auto& [name, extension] : formats) {
+            expected.push_back("OUT/" + name + "/swiss-tour-leg" + std::to_string(leg) + extension);
+        }
+    }
+    EXPECT_EQ(Lines(run.out), expected);
+    EXPECT_EQ(run.err, "5 plans converted, 60 files written\n");
+    for (const auto& [name, extension] : formats) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> legs;
+        for (int leg = 1; leg <= 5; ++leg) {
+            legs.push_back("swiss-tour-leg" + std::to_string(leg) + extension);
+        }
+        EXPECT_EQ(FilesIn("OUT/" + name), legs);
+    }
+    // Each leg's plan is that leg's: its own airports, found in the data file.
+    const char* ends[][2] = {{"LSZH", "LSZB"}, {"LSZB", "LSGS"}, {"LSGS", "LSGG"},
+                             {"LSGG", "LFSB"}, {"LFSB", "LSZH"}};
+    for (int leg = 1; leg <= 5; ++leg) {
+        SCOPED_TRACE(leg);
+        const std::vector<std::string> fms = Lines(
+            ReadBytes(folder / ("OUT/xplane/swiss-tour-leg" + std::to_string(leg) + ".fms")), "\r\n");
+        ASSERT_GE(fms.size(), 7u);
+        EXPECT_EQ(fms[3], std::string("ADEP ") + ends[leg - 1][0]);
+        // After the departure runway the data file gives.
+        EXPECT_EQ(fms[4].rfind("DEPRWY RW", 0), 0u) << fms[4];
+        EXPECT_EQ(fms[5], std::string("ADES ") + ends[leg - 1][1]);
+        const std::string gpx =
+            ReadBytes(folder / ("OUT/gpx/swiss-tour-leg" + std::to_string(leg) + ".gpx"));
+        EXPECT_NE(gpx.find(std::string("<name>") + ends[leg - 1][0] + " to " + ends[leg - 1][1]),
+                  std::string::npos);
+    }
+    // The data file's "Z\xFCrich_Airport", in UTF-8 and with a space.
+    EXPECT_NE(ReadBytes(folder / "OUT/msfs2020/swiss-tour-leg1.pln")
+                  .find("<DepartureName>Z\xC3\xBCrich Airport</DepartureName>"),
+              std::string::npos);
+}
+
+TEST_F(Cli, ChosenLegsOnly)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+        std::string err;
+        int status;
+    };
+    const Case cases[] = {
+        {{"--legs", "2,4", "-f", "xplane", "-o", "X", Sample("swiss-tour.txt")},
+         "X/swiss-tour-leg2.fms\nX/swiss-tour-leg4.fms\n", "2 plans converted, 2 files written\n", 0},
+        {{"-l", "3-5,1", "-n", "icao", "-f", "gpx", "-o", "I", Sample("swiss-tour.txt")},
+         "I/LSZH-LSZB-leg1.gpx\nI/LSGS-LSGG-leg3.gpx\nI/LSGG-LFSB-leg4.gpx\nI/LFSB-LSZH-leg5.gpx\n",
+         "4 plans converted, 4 files written\n", 0},
+        // A source of one leg is named as it always was.
+        {{"-l", "1", "-f", "kml", "-o", "S", Sample("zurich-geneva.txt")}, "S/zurich-geneva.kml\n",
+         "1 plan converted, 1 file written\n", 0},
+        // One leg of a tour keeps the source's name.
+        {{"-l", "2", "-f", "kml", "-o", "N", Sample("zurich-geneva.txt"), Sample("swiss-tour.txt")},
+         "N/swiss-tour.kml\n",
+         "routewright: " + Sample("zurich-geneva.txt") +
+             " has none of the legs chosen with --legs\n1 plan converted, 1 file written, 1 failed\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        const RunResult run = Routewright(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 TEST_F(Cli, NamingFlightRulesAndRouteTypeShowInThePlan)
 {
     const RunResult run = Routewright({"-n", "icao", "--ifr", "--route-type", "high", "-f", "msfs",
-                                       "-o", "OUT", Sample("swiss-tour.txt")});
+                                       "-l", "1", "-o", "OUT", Sample("swiss-tour.txt")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "OUT/LSZH-LSZB.pln\n");
     const std::vector<std::string> plan = Lines(ReadBytes(folder / "OUT/LSZH-LSZB.pln"), "\r\n");
@@ -446,7 +548,7 @@ TEST_F(Cli, FindsItsDataInTheSharedFolderOfAnInstall)
 }
 
 // Several programs writing plans of the same names into one folder at
-// once, in all six formats: each plan that results is one whole version, and
+// once, in every format: each plan that results is one whole version, and
 // no temporary file is left.
 TEST_F(Cli, ConcurrentWritersNeverMixTheirPlans)
 {
@@ -463,7 +565,10 @@ TEST_F(Cli, ConcurrentWritersNeverMixTheirPlans)
         fs::copy_file(Sample(samples[i]), source);
         sources.push_back(source.string());
         const std::string out = "alone-" + std::to_string(i);
-        ASSERT_EQ(Routewright({"-q", "-f", "all", "-n", "source", "-o", out, source.string()}).status,
+        // The first leg alone, named as the source is.
+        ASSERT_EQ(Routewright({"-q", "-f", "all", "-l", "1", "-n", "source", "-o", out,
+                               source.string()})
+                      .status,
                   0);
         for (const char* plan : plans) {
             versions[plan].push_back(ReadBytes(folder / out / plan));
@@ -476,7 +581,7 @@ TEST_F(Cli, ConcurrentWritersNeverMixTheirPlans)
                               " TZ=UTC LC_ALL=C SOURCE_DATE_EPOCH=1706745600" +
                               " && export XDG_CONFIG_HOME TZ LC_ALL SOURCE_DATE_EPOCH";
         for (const std::string& source : sources) {
-            command += " && { " + Quote(RW_ROUTEWRIGHT) + " -q -f all -n source -o together " +
+            command += " && { " + Quote(RW_ROUTEWRIGHT) + " -q -f all -l 1 -n source -o together " +
                        Quote(source) + " >/dev/null 2>&1 & }";
         }
         command += " && wait";

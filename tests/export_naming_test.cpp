@@ -77,7 +77,9 @@ TEST_F(PlanNaming, GeneratesTheNameTheAutogenSettingSays)
         {"All files names a plan .pln", 1, "/plans", 7, "", "/plans/LSZH-LSGA.pln",
          "LSZH-LSGA.pln"},
         {"kind 0 names a plan .pln", 1, "/plans", 0, "", "/plans/LSZH-LSGA.pln", "LSZH-LSGA.pln"},
-        {"a number beyond the kinds", 1, "/plans", 12, "", "/plans/LSZH-LSGA.pln", "LSZH-LSGA.pln"},
+        {"identifiers for X-Plane", 1, "/plans", 10, "", "/plans/LSZH-LSGA.fms", "LSZH-LSGA.fms"},
+        {"identifiers for KML", 1, "/plans", 13, "", "/plans/LSZH-LSGA.kml", "LSZH-LSGA.kml"},
+        {"a number beyond the kinds", 1, "/plans", 14, "", "/plans/LSZH-LSGA.pln", "LSZH-LSGA.pln"},
         {"the name as it stands", 3, "/plans", 4, "mine.apl", "/plans/mine.sbp", "mine.sbp"},
         {"a name without a dot keeps no extension", 3, "/plans", 1, "mine", "/plans/mine", "mine"},
         {"only the last dot counts", 3, "/plans", 2, "a.b.c", "/plans/a.b.prg", "a.b.prg"},
@@ -237,12 +239,18 @@ TEST(PlanExtension, OfEachKind)
         int kind;
         const char* extension;
     };
-    const Case cases[] = {{0, ".pln"}, {1, ".pln"}, {2, ".prg"}, {3, ".apl"},  {4, ".sbp"},
-                          {5, ".pln"}, {6, ".pln"}, {7, ".pln"}, {-1, ".pln"}, {8, ".pln"}};
+    const Case cases[] = {{0, ".pln"},  {1, ".pln"},  {2, ".prg"},  {3, ".apl"},  {4, ".sbp"},
+                          {5, ".pln"},  {6, ".pln"},  {7, ".pln"},  {-1, ".pln"}, {8, ".pln"},
+                          {9, ".pln"},  {10, ".fms"}, {11, ".fpl"}, {12, ".gpx"}, {13, ".kml"},
+                          {14, ".pln"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(PlanExtension(c.kind), c.extension);
-        EXPECT_EQ(FindExportFormat(c.kind) != nullptr, c.kind >= 1 && c.kind <= 6);
+        // "All files" (7) names no format.
+        EXPECT_EQ(FindExportFormat(c.kind) != nullptr, c.kind >= 1 && c.kind <= 13 && c.kind != 7);
+        if (const ExportFormat* format = FindExportFormat(c.kind)) {
+            EXPECT_EQ(static_cast<int>(format->kind), c.kind);
+        }
     }
 }
 

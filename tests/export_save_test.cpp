@@ -80,6 +80,12 @@ TEST_F(SaveCommands, TheSaveDialogsRequest)
         {"SFP Flightplan Files (*.pln)", "*.pln"},
         {"Nav Flightplan Files (*.pln)", "*.pln"},
         {"All files (*.*)", "*.*"},
+        {"MSFS 2020/2024 Flightplan Files (*.pln)", "*.pln"},
+        {"FSX/Prepar3D Flightplan Files (*.pln)", "*.pln"},
+        {"X-Plane 11/12 Flightplan Files (*.fms)", "*.fms"},
+        {"Garmin Flightplan Files (*.fpl)", "*.fpl"},
+        {"GPX Route Files (*.gpx)", "*.gpx"},
+        {"Google Earth KML Files (*.kml)", "*.kml"},
     };
     ASSERT_EQ(r.filters.size(), filters.size());
     for (std::size_t i = 0; i < filters.size(); ++i) {
@@ -145,12 +151,14 @@ TEST_F(SaveCommands, SaveAsMsfsTypeWithATypedPrgName)
     EXPECT_EQ(window.Text(IDC_DEST_PATH), In("dest/x.prg"));
 }
 
-TEST_F(SaveCommands, SaveAsAllFilesWritesNothingAndSaysNothing)
+// "All files" with a name that names no format writes nothing and says so.
+TEST_F(SaveCommands, SaveAsAllFilesWithANameOfNoFormatAsksForAType)
 {
     dialogs.QueueChoice(In("dest/x.txt"), "x.txt", 7);
     EXPECT_FALSE(SaveAs(context));
     EXPECT_EQ(state.settings.Startup.FilterIndex, 7);
-    EXPECT_TRUE(user.shown.empty());
+    EXPECT_EQ(ShownIds(user), std::vector<int>{IDS_CHOOSE_PLAN_TYPE});
+    EXPECT_EQ(user.shown[0].insert, "x.txt");
     EXPECT_TRUE(FilesIn("dest").empty());
     EXPECT_EQ(state.destPath, In("dest/x.txt"));
     EXPECT_EQ(state.route.RouteUnsaved, 1);

@@ -44,7 +44,7 @@ PlanContent ContentOf(ExportKind kind)
         case ExportKind::SquawkBox: return WriteSquawkBoxLines;
         case ExportKind::Sfp: return WriteSfpLines;
         case ExportKind::Nav: return WriteNavLines;
-        case ExportKind::AllFiles: break;
+        default: break;
     }
     return nullptr;
 }

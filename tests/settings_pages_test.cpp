@@ -398,6 +398,59 @@ TEST_F(PagesFixture, ExportsApplyWritesEverySwitchAndFolderWithoutAMessage)
     EXPECT_EQ(flags.optionsChanged, 0);
 }
 
+// The third page, laid out as the Exports page: a configuration written
+// before it shows its six formats off with the fallback folder; a browse
+// marks only this page changed, and Apply writes its six switches, then its
+// six folders, and none of the Exports page's keys.
+TEST_F(PagesFixture, MoreFormatsPageShowsAndWritesItsSixFormats)
+{
+    profile.Set("DefDestDir", "Pathname", "/out");
+    profile.Set("Startup", "MSFS", "1");
+    profile.Set("DefXPLANEDir", "Pathname", "/xp/Output/FMS plans");
+    PageControls controls = Init(SettingsPage::MoreFormats);
+    EXPECT_TRUE(controls.checked.empty());
+    EXPECT_EQ(controls.fields, (std::vector<std::pair<int, std::string>>{
+                                   {IDC_MORE_MSFS2020_DIR, "/out"},
+                                   {IDC_MORE_FSX_DIR, "/out"},
+                                   {IDC_MORE_XPLANE_DIR, "/xp/Output/FMS plans"},
+                                   {IDC_MORE_GARMIN_DIR, "/out"},
+                                   {IDC_MORE_GPX_DIR, "/out"},
+                                   {IDC_MORE_KML_DIR, "/out"}}));
+    picker.answer = FolderChoice::Chosen;
+    picker.chosen = "/kml";
+    const PageCommandResult browsed = Command(SettingsPage::MoreFormats, IDC_MORE_BROWSE_KML);
+    EXPECT_TRUE(browsed.changed);
+    EXPECT_EQ(browsed.fieldId, IDC_MORE_KML_DIR);
+    EXPECT_EQ(flags.moreFormatsChanged, 1);
+    EXPECT_EQ(flags.exportsChanged, 0);
+    // The Exports page's Apply without a change of its own writes nothing.
+    ApplyExportsPage(Init(SettingsPage::Exports), settings, profile, flags);
+    EXPECT_TRUE(profile.written.empty());
+
+    controls.checked = {IDC_MORE_XPLANE, IDC_MORE_KML, IDC_MORE_GPX};
+    ApplyMoreFormatsPage(controls, settings, profile, flags);
+    EXPECT_EQ(profile.written, (Writes{{"Startup/MSFS2020", "0"},
+                                       {"Startup/FSX", "0"},
+                                       {"Startup/XPLANE", "1"},
+                                       {"Startup/GARMIN", "0"},
+                                       {"Startup/GPX", "1"},
+                                       {"Startup/KML", "1"},
+                                       {"DefMSFS2020Dir/Pathname", "/out"},
+                                       {"DefFSXDir/Pathname", "/out"},
+                                       {"DefXPLANEDir/Pathname", "/xp/Output/FMS plans"},
+                                       {"DefGARMINDir/Pathname", "/out"},
+                                       {"DefGPXDir/Pathname", "/out"},
+                                       {"DefKMLDir/Pathname", "/kml"}}));
+    EXPECT_EQ(settings.Startup.XPLANE, 1);
+    EXPECT_EQ(settings.Startup.MSFS2020, 0);
+    EXPECT_EQ(settings.Startup.MSFS, 1);
+    EXPECT_TRUE(fake.user.shown.empty());
+
+    // Shown again from the file: the switches as written.
+    const PageControls again = Init(SettingsPage::MoreFormats);
+    EXPECT_EQ(Sorted(again.checked), Sorted({IDC_MORE_XPLANE, IDC_MORE_GPX, IDC_MORE_KML}));
+}
+
 TEST_F(PagesFixture, CommandsMarkTheirPageChangedOnlyWhenSomethingChanged)
 {
     struct Case {
@@ -471,7 +524,8 @@ TEST(SettingsPagesHelp, EveryControlWithHelpHasItsPagesTopic)
     while (table[count].controlId != 0) {
         ++count;
     }
-    EXPECT_EQ(count, 24u + 18u);
+    EXPECT_EQ(HelpTopicOf(table, IDC_MORE_KML), 0x806D04B6u);
+    EXPECT_EQ(count, 24u + 18u + 18u);
     EXPECT_EQ(table[count].topic, 0u);
 }
 

@@ -38,7 +38,8 @@ TEST(LoadSettings, WithoutAFileEverySettingHasItsDefault)
     EXPECT_EQ(s.DefDataSource.Datasource, 0);
     EXPECT_EQ(s.Startup.FilterIndex, 1);
     for (const int bulk : {s.Startup.ACS_GPS, s.Startup.NAV, s.Startup.MSFS, s.Startup.RC99,
-                           s.Startup.SQB, s.Startup.SFP}) {
+                           s.Startup.SQB, s.Startup.SFP, s.Startup.MSFS2020, s.Startup.FSX,
+                           s.Startup.XPLANE, s.Startup.GARMIN, s.Startup.GPX, s.Startup.KML}) {
         EXPECT_EQ(bulk, 0);
     }
     EXPECT_EQ(s.AirpFile.Pathname, "/opt/routewright/Fsb_apts.txt");
@@ -51,8 +52,43 @@ TEST(LoadSettings, WithoutAFileEverySettingHasItsDefault)
     // folder's placeholder.
     for (const PathText* f : {&s.DefSrceDir.Pathname, &s.DefDestDir.Pathname, &s.DefMSFSDir.Pathname,
                               &s.DefNAVDir.Pathname, &s.DefACSGPSDir.Pathname, &s.DefRC99Dir.Pathname,
-                              &s.DefSQBDir.Pathname, &s.DefSFPDir.Pathname}) {
+                              &s.DefSQBDir.Pathname, &s.DefSFPDir.Pathname,
+                              &s.DefMSFS2020Dir.Pathname, &s.DefFSXDir.Pathname,
+                              &s.DefXPLANEDir.Pathname, &s.DefGARMINDir.Pathname,
+                              &s.DefGPXDir.Pathname, &s.DefKMLDir.Pathname}) {
         EXPECT_EQ(*f, "Please select a valid path");
+    }
+}
+
+// The switches and folders of today's formats follow the old keys' pattern.
+TEST(LoadSettings, TodaysFormatsFromTheirKeys)
+{
+    FakeProfile profile;
+    FakeRegistry registry;
+    FakeSystem system;
+    const struct {
+        const char* key;
+        const char* section;
+        int AppSettings::StartupSection::*on;
+        AppSettings::FolderSection AppSettings::*folder;
+    } keys[] = {
+        {"MSFS2020", "DefMSFS2020Dir", &AppSettings::StartupSection::MSFS2020, &AppSettings::DefMSFS2020Dir},
+        {"FSX", "DefFSXDir", &AppSettings::StartupSection::FSX, &AppSettings::DefFSXDir},
+        {"XPLANE", "DefXPLANEDir", &AppSettings::StartupSection::XPLANE, &AppSettings::DefXPLANEDir},
+        {"GARMIN", "DefGARMINDir", &AppSettings::StartupSection::GARMIN, &AppSettings::DefGARMINDir},
+        {"GPX", "DefGPXDir", &AppSettings::StartupSection::GPX, &AppSettings::DefGPXDir},
+        {"KML", "DefKMLDir", &AppSettings::StartupSection::KML, &AppSettings::DefKMLDir},
+    };
+    for (const auto& k : keys) {
+        profile.Set("Startup", k.key, "1");
+        profile.Set(k.section, "Pathname", std::string("/plans/") + k.key);
+    }
+    AppSettings s;
+    LoadSettings(s, profile, registry, system);
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        EXPECT_EQ(s.Startup.*k.on, 1);
+        EXPECT_EQ((s.*k.folder).Pathname, std::string("/plans/") + k.key);
     }
 }
 

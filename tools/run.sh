@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The main job: sets up a fresh Debian 12 machine, builds the command-line
 # program with the worldwide airport data beside it, and converts every
-# sample plan (samples/*.txt) into all six plan formats, chosen on the
-# command line without any configuration file. Each plan goes into its
-# format's folder under out/ (made by the program); the program lists every
+# leg of every sample plan (samples/*.txt) into all twelve plan formats,
+# chosen on the command line without any configuration file. Each plan goes
+# into its format's folder under out/ (made by the program); the legs of the
+# five-leg tour are named swiss-tour-leg1 to -leg5. The program lists every
 # plan it wrote, one path a line, and closes with a summary.
 # The Windows program under Wine: tools/run-windows.sh.
 set -euo pipefail
@@ -28,7 +29,7 @@ export XDG_CONFIG_HOME=$PWD/build/run-config
 mkdir -p "$XDG_CONFIG_HOME"
 rm -f "$XDG_CONFIG_HOME/Routewright.cfg"
 
-echo "Converting the sample plans into every format, each into its folder under out/:"
+echo "Converting every leg of the sample plans into every format, each into its folder under out/:"
 echo "  build/native/routewright --format all --output-dir out samples/*.txt"
 echo "Plans written:"
 build/native/routewright --format all --output-dir out samples/*.txt

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Routewright needs on Debian 12: native and
-# MinGW-w64 compilers, CMake, GoogleTest, Wine (32- and 64-bit), Xvfb and ImageMagick,
+# MinGW-w64 compilers, CMake, GoogleTest, libxml2 (the tests parse the XML
+# plans), Wine (32- and 64-bit), Xvfb and ImageMagick,
 # and a print scheduler with Ghostscript, through which the GUI tests print.
 # Also Python 3 and npm, which make the airport data file, and clang with
 # libFuzzer and the LLVM symbolizer for the fuzz targets.
@@ -9,7 +10,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools binutils-mingw-w64
   wine wine32:i386 wine64 libwine:i386
   xvfb xauth imagemagick fonts-wine fp-utils-3.2.2

@@ -30,9 +30,8 @@ inline constexpr std::size_t kMaxRunwayFields = 20;
 using AirportName = FixedText<kAirportNameLength>;
 using RunwayField = FixedText<kRunwayFieldLength>;
 
-// The two lookup results that stand in the place of a name.
-inline constexpr std::string_view NotFoundText = "Not found in Airport/Runway Data file!";
-inline constexpr std::string_view ReadErrorText = "Error reading Airport/Runway Data file!";
+// The two lookup results that stand in the place of a name (NotFoundText,
+// ReadErrorText) are kept with the route store, whose writers tell them apart.
 
 // Of a longer line only this many characters are kept: one more than a line
 // is read, so that a field cut at the limit can be told apart.

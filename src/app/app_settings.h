@@ -66,6 +66,14 @@ struct AppSettings {
         int RC99 = 0;
         int SQB = 0;
         int SFP = 0;
+        // The formats of today's simulators and maps: off in a configuration
+        // written before them.
+        int MSFS2020 = 0;
+        int FSX = 0;
+        int XPLANE = 0;
+        int GARMIN = 0;
+        int GPX = 0;
+        int KML = 0;
     };
     struct FlightTypeSection {
         int Flighttype = 0;
@@ -99,6 +107,12 @@ struct AppSettings {
     FolderSection DefRC99Dir;
     FolderSection DefSQBDir;
     FolderSection DefSFPDir;
+    FolderSection DefMSFS2020Dir;
+    FolderSection DefFSXDir;
+    FolderSection DefXPLANEDir;
+    FolderSection DefGARMINDir;
+    FolderSection DefGPXDir;
+    FolderSection DefKMLDir;
 };
 
 // Set by any change made on a page of the settings sheet; they outlive the
@@ -106,6 +120,7 @@ struct AppSettings {
 struct SettingsPageFlags {
     int optionsChanged = 0;
     int exportsChanged = 0;
+    int moreFormatsChanged = 0;
 };
 
 }  // namespace rw

@@ -37,6 +37,9 @@ struct ExportState {
     int bulkCount = 0;  // formats switched on for the current bulk save
     int bulkWritten = 0;        // of them, the plans written
     int bulkWithoutFolder = 0;  // of them, those not written for want of a folder
+    // The number of the leg the bulk save adds to its plans' names (a
+    // source of several legs converted leg by leg), or 0 for none.
+    int legInName = 0;
     // Told the path of every plan written, when set.
     std::function<void(const std::string& path)> planWritten;
 

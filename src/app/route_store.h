@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "common/fixed_text.h"
@@ -21,6 +22,10 @@ inline constexpr std::size_t kRunwayTextLength = 40;
 // The largest altitude, above or below sea level, that a source plan or the
 // airport data may give; beyond it a value is no altitude but a fault.
 inline constexpr double kMaxAltitudeFt = 99999.0;
+
+// The two airport lookup results that stand in the place of a name.
+inline constexpr std::string_view NotFoundText = "Not found in Airport/Runway Data file!";
+inline constexpr std::string_view ReadErrorText = "Error reading Airport/Runway Data file!";
 
 // One route point. The binary writers write the fields from latitude to the
 // second reserved block one after the other in their own widths, so those

@@ -21,9 +21,16 @@ constexpr FormatChoice kFormats[] = {
     {"msfs", ExportKind::Msfs},          {"acs-gps", ExportKind::AcsGps},
     {"radar-contact", ExportKind::RadarContact}, {"squawkbox", ExportKind::SquawkBox},
     {"sfp", ExportKind::Sfp},            {"nav", ExportKind::Nav},
+    {"msfs2020", ExportKind::Msfs2020},  {"fsx", ExportKind::Fsx},
+    {"xplane", ExportKind::XPlane},      {"garmin", ExportKind::Garmin},
+    {"gpx", ExportKind::Gpx},            {"kml", ExportKind::Kml},
 };
 
-constexpr const char* kFormatNames = "msfs, acs-gps, squawkbox, radar-contact, sfp, nav, all";
+constexpr const char* kFormatNames =
+    "msfs, acs-gps, squawkbox, radar-contact, sfp, nav, msfs2020, fsx, xplane, garmin, gpx, "
+    "kml, all";
+
+constexpr int kLegCount = 5;  // the most legs a plan has
 
 bool ParseFormats(std::string_view list, std::vector<ExportKind>& kinds, std::string& error)
 {
@@ -64,7 +71,7 @@ struct ValueOption {
 };
 constexpr ValueOption kValueOptions[] = {
     {"config", 'c'}, {"format", 'f'}, {"output-dir", 'o'}, {"data", 'd'}, {"name", 'n'},
-    {"route-type", 0},
+    {"route-type", 0}, {"legs", 'l'},
 };
 
 // The position of value among names, which is the setting's number.
@@ -104,6 +111,8 @@ bool TakeValue(const std::string& option, const std::string& value, CommandLine&
         line.dataFile = value;
     } else if (option == "name") {
         return Choose(value, {"source", "icao", "airport"}, "naming", line.autogen, error);
+    } else if (option == "legs") {
+        return ParseLegList(value, line.legs, error);
     } else if (option == "route-type") {
         return Choose(value, {"direct", "vor", "low", "high"}, "route type", line.routeType, error);
     }
@@ -115,6 +124,54 @@ bool TakeValue(const std::string& option, const std::string& value, CommandLine&
 }
 
 }  // namespace
+
+bool ParseLegList(std::string_view list, std::vector<int>& legs, std::string& error)
+{
+    const auto bad = [&](const std::string& why) {
+        error = "--legs " + std::string(list) + ": " + why +
+                " (valid: all, a leg number from 1 to 5, or a list such as 1,3-5)";
+        return false;
+    };
+    if (list == "all") {
+        legs = {1, 2, 3, 4, 5};
+        return true;
+    }
+    bool chosen[kLegCount + 1] = {};
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view item = list.substr(start, comma - start);
+        start = comma + 1;
+        const std::size_t dash = item.find('-');
+        const std::string_view from = item.substr(0, dash);
+        const std::string_view to = dash == std::string_view::npos ? from : item.substr(dash + 1);
+        const auto number = [](std::string_view text, int& value) {
+            if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kLegCount) {
+                return false;
+            }
+            value = text[0] - '0';
+            return true;
+        };
+        int first = 0;
+        int last = 0;
+        if (!number(from, first) || !number(to, last)) {
+            return bad("'" + std::string(item) + "' is no leg");
+        }
+        if (last < first) {
+            return bad("the range " + std::string(item) + " runs backwards");
+        }
+        for (int leg = first; leg <= last; ++leg) {
+            chosen[leg] = true;
+        }
+    }
+    legs.clear();
+    for (int leg = 1; leg <= kLegCount; ++leg) {
+        if (chosen[leg]) {
+            legs.push_back(leg);
+        }
+    }
+    return true;
+}
 
 std::string_view FormatName(ExportKind kind)
 {

@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<int> autogen;
     std::optional<int> flightType;
     std::optional<int> routeType;
+    std::vector<int> legs = {1, 2, 3, 4, 5};  // leg numbers, rising; default every leg
     bool quiet = false;
     std::vector<std::string> plans;
 };
@@ -28,6 +29,10 @@ enum class CommandLineAction { Run, Help, Version, UsageError };
 // Reads argv[1] onwards. A usage error leaves its text in error.
 CommandLineAction ParseCommandLine(const std::vector<std::string>& args, CommandLine& line,
                                    std::string& error);
+
+// A --legs list: "all", a number, or numbers and ranges such as "1,3-5";
+// legs are numbered 1 to 5. The numbers rising, each once.
+[[nodiscard]] bool ParseLegList(std::string_view list, std::vector<int>& legs, std::string& error);
 
 // The folder name of a format on the command line ("msfs", "squawkbox", ...).
 std::string_view FormatName(ExportKind kind);

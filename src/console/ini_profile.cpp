@@ -10,6 +10,7 @@
 #include "app/replacing_file.h"
 #include "common/file_kind.h"
 #include "common/paths.h"
+#include "common/same_name.h"
 
 namespace rw {
 namespace {
@@ -27,20 +28,6 @@ std::string_view Trim(std::string_view text)
         text.remove_suffix(1);
     }
     return text;
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -125,7 +112,7 @@ bool Load(const std::string& path, IniFile& file)
 std::size_t FindSection(const IniFile& file, std::string_view section)
 {
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
-        if (file.lines[i].kind == Line::Kind::Section && SameName(file.lines[i].name, section)) {
+        if (file.lines[i].kind == Line::Kind::Section && SameNameIgnoringCase(file.lines[i].name, section)) {
             return i;
         }
     }
@@ -140,7 +127,7 @@ std::size_t FindKey(const IniFile& file, std::size_t header, std::string_view ke
         if (line.kind == Line::Kind::Section) {
             break;
         }
-        if (line.kind == Line::Kind::Entry && SameName(line.name, key)) {
+        if (line.kind == Line::Kind::Entry && SameNameIgnoringCase(line.name, key)) {
             return i;
         }
     }

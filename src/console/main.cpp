@@ -37,14 +37,23 @@ void PrintUsage(std::FILE* out)
     std::fprintf(out,
                  "Usage: routewright [OPTION]... PLAN...\n"
                  "Converts FliteStar/FliteMap \"Generic Text\" flight plans into flight plans\n"
-                 "for MS Flight Simulator 2000/2002, ACS-GPS, SquawkBox, Radar Contact,\n"
-                 "Super Flight Planner and Nav 3.x. Every plan written is listed on standard\n"
-                 "output, one path a line; messages and the closing summary go to standard\n"
-                 "error. Options override the configuration file for this run only.\n"
+                 "for MSFS 2020/2024, FSX/Prepar3D, X-Plane 11/12, Garmin GPS units, GPX and\n"
+                 "Google Earth (KML) maps, MS Flight Simulator 2000/2002, ACS-GPS, SquawkBox,\n"
+                 "Radar Contact, Super Flight Planner and Nav 3.x: one plan per leg and\n"
+                 "format. Every plan written is listed on standard output, one path a line;\n"
+                 "messages and the closing summary (which counts a plan per leg) go to\n"
+                 "standard error. Options override the configuration file for this run only.\n"
                  "\n"
-                 "  -f, --format LIST      formats to write, comma-separated: msfs, acs-gps,\n"
-                 "                         squawkbox, radar-contact, sfp, nav, or all\n"
-                 "                           routewright -f msfs,squawkbox plan.txt\n"
+                 "  -f, --format LIST      formats to write, comma-separated: msfs2020 (.pln),\n"
+                 "                         fsx (.pln), xplane (.fms), garmin (.fpl), gpx,\n"
+                 "                         kml, msfs (FS2000/2002), acs-gps, squawkbox,\n"
+                 "                         radar-contact, sfp, nav, or all\n"
+                 "                           routewright -f msfs2020,xplane plan.txt\n"
+                 "  -l, --legs LIST        the legs to convert: all (the default), a number,\n"
+                 "                         or a list such as 1,3-5. When several legs of a\n"
+                 "                         source are written, each plan's name ends in\n"
+                 "                         -legN (tour-leg2.pln)\n"
+                 "                           routewright -l 2,4 -f xplane tour.txt\n"
                  "  -o, --output-dir DIR   write into DIR; with several formats each gets\n"
                  "                         its own folder DIR/FORMAT (made when missing)\n"
                  "                           routewright -f all -o plans plan.txt\n"
@@ -247,12 +256,17 @@ int main(int argc, char** argv)
     state.exports.groupPlans = true;
     NoProgress progress;
     const rw::BatchResult result =
-        rw::RunCommandLineBatch(context, progress, line.plans, /*tellSummary=*/false);
+        rw::RunCommandLineBatch(context, progress, line.plans, /*tellSummary=*/false, line.legs);
     rw::CommitPlans(context);
-    const int plans = static_cast<int>(line.plans.size());
+    for (const std::string& path : result.withoutChosenLeg) {
+        std::fprintf(stderr, "routewright: %s has none of the legs chosen with --legs\n",
+                     path.c_str());
+    }
+    // A plan per leg converted.
+    const int plans = result.plansConverted;
     if (!line.quiet) {
-        std::fprintf(stderr, "%d plan%s converted, %d file%s written", plans - result.failed,
-                     plans - result.failed == 1 ? "" : "s", filesWritten, filesWritten == 1 ? "" : "s");
+        std::fprintf(stderr, "%d plan%s converted, %d file%s written", plans,
+                     plans == 1 ? "" : "s", filesWritten, filesWritten == 1 ? "" : "s");
         if (result.failed > 0) {
             std::fprintf(stderr, ", %d failed", result.failed);
         }

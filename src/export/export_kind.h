@@ -19,10 +19,20 @@ enum class ExportKind : int {
     SquawkBox = 4,
     Sfp = 5,
     Nav = 6,
-    AllFiles = 7,  // writes nothing
+    AllFiles = 7,  // the format named by the extension typed
+    // Appended after "All files", so a stored FilterIndex keeps its meaning.
+    Msfs2020 = 8,
+    Fsx = 9,
+    XPlane = 10,
+    Garmin = 11,
+    Gpx = 12,
+    Kml = 13,
 };
 
-// The contract of the six writers: path and name are the plan's full path
+// The last kind that names a format.
+inline constexpr int kLastExportKind = static_cast<int>(ExportKind::Kml);
+
+// The contract of the writers: path and name are the plan's full path
 // and file name, both given their format's extension in place; the current
 // leg is written, and the result says whether the plan was.
 using PlanWriter = bool (*)(Context& context, PathText& path, PathText& name);
@@ -43,7 +53,11 @@ struct ExportFormat {
 
 // The format of kind, or null for "All files" and any number that names none.
 const ExportFormat* FindExportFormat(int kind);
-const ExportFormat& ExportFormatOf(ExportKind kind);  // kind is one of the six formats
+const ExportFormat& ExportFormatOf(ExportKind kind);  // kind is one of the formats
+
+// The format a file name's extension names, when only one format has it
+// (".pln" is shared by five); null otherwise.
+const ExportFormat* FormatOfExtension(std::string_view fileName);
 
 // The extension a generated name takes for kind: ".pln" also for 0, 7 and
 // any number that names no format.

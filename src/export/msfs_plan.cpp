@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "export/plan_formats.h"
+#include "export/plan_text.h"
 #include "resources/resource.h"
 
 namespace rw {
@@ -17,20 +18,6 @@ void PrintAirportLine(PlanSink& sink, const char* key, const RoutePoint& p)
 {
     sink.Print(kPositionLine, key, p.ident.c_str(), p.latHemisphere, p.latDegrees, p.latMinutes,
                p.lonHemisphere, p.lonDegrees, p.lonMinutes, p.altitude);
-}
-
-// The runway designator at the start of a runway entry: its first word.
-std::string FirstWord(std::string_view text)
-{
-    std::size_t begin = 0;
-    while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin]))) {
-        ++begin;
-    }
-    std::size_t end = begin;
-    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) {
-        ++end;
-    }
-    return std::string(text.substr(begin, end - begin));
 }
 
 }  // namespace
@@ -66,7 +53,7 @@ void WriteMsfsHeader(Context& context, PlanSink& sink)
     sink.Print("cruising_altitude=%d\n", CutToInt(leg.Info().cruiseAltitude));
     PrintAirportLine(sink, "departure_id=", first);
     // Without a runway entry the key stays, with an empty value.
-    sink.Print("departure_position=%s\n", FirstWord(leg.Info().depRunway.view()).c_str());
+    sink.Print("departure_position=%s\n", DepartureRunwayText(leg.Info()).c_str());
     PrintAirportLine(sink, "destination_id=", last);
     // The alternate is always the destination.
     PrintAirportLine(sink, "alternate_id=", last);

@@ -28,6 +28,15 @@ void ReplaceExtension(PathText& text, std::string_view extension)
     text = std::string_view(replaced, kept + added);
 }
 
+void AddLegNumber(PathText& text, int legNumber)
+{
+    const std::string whole(text.view());
+    const std::size_t dot = whole.find_last_of('.');
+    const std::size_t at =
+        dot == std::string::npos || dot < FileNameStart(whole) ? whole.size() : dot;
+    text = whole.substr(0, at) + "-leg" + std::to_string(legNumber) + whole.substr(at);
+}
+
 void MakePlanFileName(Context& context, std::string_view folder, PathText& path, PathText& name,
                       int kind)
 {

@@ -33,4 +33,11 @@ void NameDestinationPlan(Context& context);
 // folder of the path never counts.
 void ReplaceExtension(PathText& text, std::string_view extension);
 
+// The separate step after the naming above for a source of several legs
+// converted leg by leg: the leg's number before the extension of the
+// file-name part of text ("swiss-tour.pln" of leg 2: "swiss-tour-leg2.pln"),
+// so that no two legs' plans collide and they sort by leg. What passes the
+// capacity is cut off.
+void AddLegNumber(PathText& text, int legNumber);
+
 }  // namespace rw

@@ -1,5 +1,5 @@
-// The six plan formats: each writer, its lines, and the binary record that
-// the Super Flight Planner and Nav plans share.
+// The plan formats: each writer, its lines, and the binary record that the
+// Super Flight Planner and Nav plans share.
 #pragma once
 
 #include <array>
@@ -47,6 +47,24 @@ std::string PlanDate(System& system);
 [[nodiscard]] bool WriteSfpLines(Context& context, PlanSink& sink, std::string_view name);
 [[nodiscard]] bool WriteNavPlan(Context& context, PathText& path, PathText& name);
 [[nodiscard]] bool WriteNavLines(Context& context, PlanSink& sink, std::string_view name);
+
+// MSFS 2020/2024 and FSX/Prepar3D ".pln": the AceXML plan, versions 11 and 10.
+[[nodiscard]] bool WriteMsfs2020Plan(Context& context, PathText& path, PathText& name);
+[[nodiscard]] bool WriteMsfs2020Lines(Context& context, PlanSink& sink, std::string_view name);
+[[nodiscard]] bool WriteFsxPlan(Context& context, PathText& path, PathText& name);
+[[nodiscard]] bool WriteFsxLines(Context& context, PlanSink& sink, std::string_view name);
+
+// X-Plane 11/12 ".fms", "1100 Version".
+[[nodiscard]] bool WriteXPlanePlan(Context& context, PathText& path, PathText& name);
+[[nodiscard]] bool WriteXPlaneLines(Context& context, PlanSink& sink, std::string_view name);
+
+// Garmin FlightPlan v1 ".fpl", GPX 1.1 route ".gpx", KML 2.2 ".kml".
+[[nodiscard]] bool WriteGarminPlan(Context& context, PathText& path, PathText& name);
+[[nodiscard]] bool WriteGarminLines(Context& context, PlanSink& sink, std::string_view name);
+[[nodiscard]] bool WriteGpxPlan(Context& context, PathText& path, PathText& name);
+[[nodiscard]] bool WriteGpxLines(Context& context, PlanSink& sink, std::string_view name);
+[[nodiscard]] bool WriteKmlPlan(Context& context, PathText& path, PathText& name);
+[[nodiscard]] bool WriteKmlLines(Context& context, PlanSink& sink, std::string_view name);
 
 inline constexpr std::uint32_t kSfpSignature = 135040;
 inline constexpr std::uint32_t kNavSignature = 10020;

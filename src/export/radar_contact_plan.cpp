@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "export/plan_formats.h"
+#include "export/plan_text.h"
 #include "resources/resource.h"
 
 namespace rw {
@@ -39,11 +40,7 @@ bool ParseSourceDateEpoch(const char* text, std::int64_t& seconds)
 
 std::string PlanDate(System& system)
 {
-    std::int64_t seconds = 0;
-    if (!ParseSourceDateEpoch(std::getenv("SOURCE_DATE_EPOCH"), seconds)) {
-        seconds = static_cast<std::int64_t>(std::time(nullptr));
-    }
-    return system.LongDate(seconds);
+    return system.LongDate(PlanMoment());
 }
 
 void WriteRadarContactHeader(Context& context, PlanSink& sink, std::string_view name)

@@ -57,9 +57,20 @@ void TellFormatsWithoutFolder(Context& context, std::string_view plans)
     }
 }
 
-constexpr ExportKind kBulkOrder[] = {ExportKind::Msfs,      ExportKind::AcsGps,
-                                     ExportKind::SquawkBox, ExportKind::RadarContact,
-                                     ExportKind::Sfp,       ExportKind::Nav};
+constexpr ExportKind kBulkOrder[] = {
+    ExportKind::Msfs,     ExportKind::AcsGps, ExportKind::SquawkBox, ExportKind::RadarContact,
+    ExportKind::Sfp,      ExportKind::Nav,    ExportKind::Msfs2020,  ExportKind::Fsx,
+    ExportKind::XPlane,   ExportKind::Garmin, ExportKind::Gpx,       ExportKind::Kml};
+
+// The format of the type chosen in the dialog; for "All files", the one the
+// extension typed names, if any.
+const ExportFormat* ChosenFormat(int filterIndex, std::string_view fileName)
+{
+    if (filterIndex == static_cast<int>(ExportKind::AllFiles)) {
+        return FormatOfExtension(fileName);
+    }
+    return FindExportFormat(filterIndex);
+}
 
 }  // namespace
 
@@ -76,6 +87,13 @@ bool ChoosePlanFile(Context& context, PathText& path, PathText& name)
         {"SFP Flightplan Files (*.pln)", "*.pln"},
         {"Nav Flightplan Files (*.pln)", "*.pln"},
         {"All files (*.*)", "*.*"},
+        // Appended after "All files": a stored FilterIndex keeps its type.
+        {"MSFS 2020/2024 Flightplan Files (*.pln)", "*.pln"},
+        {"FSX/Prepar3D Flightplan Files (*.pln)", "*.pln"},
+        {"X-Plane 11/12 Flightplan Files (*.fms)", "*.fms"},
+        {"Garmin Flightplan Files (*.fpl)", "*.fpl"},
+        {"GPX Route Files (*.gpx)", "*.gpx"},
+        {"Google Earth KML Files (*.kml)", "*.kml"},
     };
     request.filterIndex = settings.Startup.FilterIndex;
     request.initialFileName = path.view();
@@ -92,7 +110,8 @@ bool ChoosePlanFile(Context& context, PathText& path, PathText& name)
         return false;
     }
     settings.Startup.FilterIndex = chosen.filterIndex;
-    const int kind = chosen.filterIndex;
+    const ExportFormat* format = ChosenFormat(chosen.filterIndex, chosen.fileName.view());
+    const int kind = format != nullptr ? static_cast<int>(format->kind) : 0;
     if (kind == static_cast<int>(ExportKind::AcsGps) ||
         kind == static_cast<int>(ExportKind::RadarContact) ||
         kind == static_cast<int>(ExportKind::SquawkBox)) {
@@ -114,9 +133,12 @@ bool SaveAs(Context& context)
         return false;
     }
     context.window.SetText(IDC_DEST_PATH, state.destPath.view());
-    // "All files" writes nothing and says nothing.
-    const ExportFormat* format = FindExportFormat(state.settings.Startup.FilterIndex);
+    // With "All files" the name must tell the format; never a silent end.
+    const ExportFormat* format =
+        ChosenFormat(state.settings.Startup.FilterIndex, state.destTitle.view());
     if (format == nullptr) {
+        context.user.ShowMessage(IDS_CHOOSE_PLAN_TYPE, state.destTitle.view(),
+                                 MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
     return WriteAndTell(context, *format, state.destPath, state.destTitle);
@@ -150,12 +172,24 @@ bool SaveBulk(Context& context)
         const PathText& folder = DefaultFolder(state.settings, format);
         MakePlanFileName(context, folder.view(), exports.bulkPath, exports.bulkName,
                          static_cast<int>(kind));
+        // A leg's number goes on copies: the next format starts from the
+        // name without it.
+        PathText legPath;
+        PathText legName;
+        if (exports.legInName > 0) {
+            legPath = exports.bulkPath;
+            legName = exports.bulkName;
+            AddLegNumber(legPath, exports.legInName);
+            AddLegNumber(legName, exports.legInName);
+        }
+        PathText& path = exports.legInName > 0 ? legPath : exports.bulkPath;
+        PathText& name = exports.legInName > 0 ? legName : exports.bulkName;
         if (IsPlaceholderFolder(folder.view())) {
-            withoutFolder += FormatText(format.failedText, exports.bulkName.view());
+            withoutFolder += FormatText(format.failedText, name.view());
             ++exports.bulkWithoutFolder;
             continue;
         }
-        if (WriteAndTell(context, format, exports.bulkPath, exports.bulkName)) {
+        if (WriteAndTell(context, format, path, name)) {
             ++exports.bulkWritten;
         } else {
             allWritten = false;

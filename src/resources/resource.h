@@ -117,6 +117,28 @@
 #define IDC_EXP_BROWSE_SQB      1085
 #define IDC_EXP_BROWSE_NAV      1086
 
+/* Settings sheet: the More Formats page, laid out as the Exports page */
+#define IDD_MORE_FORMATS_PAGE   109
+#define IDC_MORE_GROUP          1200
+#define IDC_MORE_MSFS2020       1201
+#define IDC_MORE_FSX            1202
+#define IDC_MORE_XPLANE         1203
+#define IDC_MORE_GARMIN         1204
+#define IDC_MORE_GPX            1205
+#define IDC_MORE_KML            1206
+#define IDC_MORE_MSFS2020_DIR   1211
+#define IDC_MORE_FSX_DIR        1212
+#define IDC_MORE_XPLANE_DIR     1213
+#define IDC_MORE_GARMIN_DIR     1214
+#define IDC_MORE_GPX_DIR        1215
+#define IDC_MORE_KML_DIR        1216
+#define IDC_MORE_BROWSE_MSFS2020 1221
+#define IDC_MORE_BROWSE_FSX     1222
+#define IDC_MORE_BROWSE_XPLANE  1223
+#define IDC_MORE_BROWSE_GARMIN  1224
+#define IDC_MORE_BROWSE_GPX     1225
+#define IDC_MORE_BROWSE_KML     1226
+
 /* About box */
 #define IDC_ABOUT_DESCRIPTION   1099
 #define IDC_ABOUT_VERSION       1100
@@ -273,6 +295,45 @@
 #define IDS_NO_FOLDER_ASK       40121
 #define IDS_NO_FOLDER           40122
 #define IDS_CHOSEN_PATH_TOO_LONG 40123
+
+/* The plan formats of today's simulators and maps */
+#define IDS_MSFS2020_SAVED      40100
+#define IDS_MSFS2020_NOT_SAVED  40101
+#define IDS_MSFS2020_NO_NAME    40102
+#define IDS_MSFS2020_EXISTS     40103
+#define IDS_MSFS2020_CREATE_FAILED 40104
+#define IDS_MSFS2020_WRITE_ERROR 40105
+#define IDS_FSX_SAVED           40110
+#define IDS_FSX_NOT_SAVED       40111
+#define IDS_FSX_NO_NAME         40112
+#define IDS_FSX_EXISTS          40113
+#define IDS_FSX_CREATE_FAILED   40114
+#define IDS_FSX_WRITE_ERROR     40115
+#define IDS_XPLANE_SAVED        40120
+#define IDS_XPLANE_NOT_SAVED    40121
+#define IDS_XPLANE_NO_NAME      40122
+#define IDS_XPLANE_EXISTS       40123
+#define IDS_XPLANE_CREATE_FAILED 40124
+#define IDS_XPLANE_WRITE_ERROR  40125
+#define IDS_GARMIN_SAVED        40130
+#define IDS_GARMIN_NOT_SAVED    40131
+#define IDS_GARMIN_NO_NAME      40132
+#define IDS_GARMIN_EXISTS       40133
+#define IDS_GARMIN_CREATE_FAILED 40134
+#define IDS_GARMIN_WRITE_ERROR  40135
+#define IDS_GPX_SAVED           40140
+#define IDS_GPX_NOT_SAVED       40141
+#define IDS_GPX_NO_NAME         40142
+#define IDS_GPX_EXISTS          40143
+#define IDS_GPX_CREATE_FAILED   40144
+#define IDS_GPX_WRITE_ERROR     40145
+#define IDS_KML_SAVED           40150
+#define IDS_KML_NOT_SAVED       40151
+#define IDS_KML_NO_NAME         40152
+#define IDS_KML_EXISTS          40153
+#define IDS_KML_CREATE_FAILED   40154
+#define IDS_KML_WRITE_ERROR     40155
+#define IDS_CHOOSE_PLAN_TYPE    40160
 
 /* The project's one version number: the version record (and so the About
    box), routewright --version and the CMake project all take it from here */

@@ -38,6 +38,12 @@ const IntegerKey kIntegerKeys[] = {
     {"Startup", "RC99", [](AppSettings& s) -> int& { return s.Startup.RC99; }, 0},
     {"Startup", "SQB", [](AppSettings& s) -> int& { return s.Startup.SQB; }, 0},
     {"Startup", "SFP", [](AppSettings& s) -> int& { return s.Startup.SFP; }, 0},
+    {"Startup", "MSFS2020", [](AppSettings& s) -> int& { return s.Startup.MSFS2020; }, 0},
+    {"Startup", "FSX", [](AppSettings& s) -> int& { return s.Startup.FSX; }, 0},
+    {"Startup", "XPLANE", [](AppSettings& s) -> int& { return s.Startup.XPLANE; }, 0},
+    {"Startup", "GARMIN", [](AppSettings& s) -> int& { return s.Startup.GARMIN; }, 0},
+    {"Startup", "GPX", [](AppSettings& s) -> int& { return s.Startup.GPX; }, 0},
+    {"Startup", "KML", [](AppSettings& s) -> int& { return s.Startup.KML; }, 0},
 };
 
 struct TextKey {
@@ -63,6 +69,12 @@ const TextKey kExportFolders[] = {
     {"DefRC99Dir", "Pathname", [](AppSettings& s) -> PathText& { return s.DefRC99Dir.Pathname; }, ""},
     {"DefSQBDir", "Pathname", [](AppSettings& s) -> PathText& { return s.DefSQBDir.Pathname; }, ""},
     {"DefSFPDir", "Pathname", [](AppSettings& s) -> PathText& { return s.DefSFPDir.Pathname; }, ""},
+    {"DefMSFS2020Dir", "Pathname", [](AppSettings& s) -> PathText& { return s.DefMSFS2020Dir.Pathname; }, ""},
+    {"DefFSXDir", "Pathname", [](AppSettings& s) -> PathText& { return s.DefFSXDir.Pathname; }, ""},
+    {"DefXPLANEDir", "Pathname", [](AppSettings& s) -> PathText& { return s.DefXPLANEDir.Pathname; }, ""},
+    {"DefGARMINDir", "Pathname", [](AppSettings& s) -> PathText& { return s.DefGARMINDir.Pathname; }, ""},
+    {"DefGPXDir", "Pathname", [](AppSettings& s) -> PathText& { return s.DefGPXDir.Pathname; }, ""},
+    {"DefKMLDir", "Pathname", [](AppSettings& s) -> PathText& { return s.DefKMLDir.Pathname; }, ""},
 };
 
 void ReadText(AppSettings& settings, Profile& profile, const TextKey& k)

@@ -72,6 +72,29 @@ const ExportRow kExportRows[] = {
      [](AppSettings& s) -> PathText& { return s.DefNAVDir.Pathname; }},
 };
 
+// The More Formats page, in template order: the formats of today's
+// simulators and maps.
+const ExportRow kMoreFormatRows[] = {
+    {IDC_MORE_MSFS2020, IDC_MORE_MSFS2020_DIR, IDC_MORE_BROWSE_MSFS2020, "MSFS2020",
+     [](AppSettings& s) -> int& { return s.Startup.MSFS2020; }, "DefMSFS2020Dir",
+     [](AppSettings& s) -> PathText& { return s.DefMSFS2020Dir.Pathname; }},
+    {IDC_MORE_FSX, IDC_MORE_FSX_DIR, IDC_MORE_BROWSE_FSX, "FSX",
+     [](AppSettings& s) -> int& { return s.Startup.FSX; }, "DefFSXDir",
+     [](AppSettings& s) -> PathText& { return s.DefFSXDir.Pathname; }},
+    {IDC_MORE_XPLANE, IDC_MORE_XPLANE_DIR, IDC_MORE_BROWSE_XPLANE, "XPLANE",
+     [](AppSettings& s) -> int& { return s.Startup.XPLANE; }, "DefXPLANEDir",
+     [](AppSettings& s) -> PathText& { return s.DefXPLANEDir.Pathname; }},
+    {IDC_MORE_GARMIN, IDC_MORE_GARMIN_DIR, IDC_MORE_BROWSE_GARMIN, "GARMIN",
+     [](AppSettings& s) -> int& { return s.Startup.GARMIN; }, "DefGARMINDir",
+     [](AppSettings& s) -> PathText& { return s.DefGARMINDir.Pathname; }},
+    {IDC_MORE_GPX, IDC_MORE_GPX_DIR, IDC_MORE_BROWSE_GPX, "GPX",
+     [](AppSettings& s) -> int& { return s.Startup.GPX; }, "DefGPXDir",
+     [](AppSettings& s) -> PathText& { return s.DefGPXDir.Pathname; }},
+    {IDC_MORE_KML, IDC_MORE_KML_DIR, IDC_MORE_BROWSE_KML, "KML",
+     [](AppSettings& s) -> int& { return s.Startup.KML; }, "DefKMLDir",
+     [](AppSettings& s) -> PathText& { return s.DefKMLDir.Pathname; }},
+};
+
 // The order in which Apply writes the rows: switches, then folders.
 constexpr int kSwitchWriteOrder[] = {IDC_EXP_ACSGPS, IDC_EXP_MSFS, IDC_EXP_NAV,
                                      IDC_EXP_RC,     IDC_EXP_SQB,  IDC_EXP_SFP};
@@ -144,6 +167,24 @@ const HelpTopic kHelpTable[] = {
     {IDC_EXP_SQB, Topic(IDD_EXPORTS_PAGE, IDC_EXP_SQB)},
     {IDC_EXP_SQB_DIR, Topic(IDD_EXPORTS_PAGE, IDC_EXP_SQB_DIR)},
     {IDC_EXP_BROWSE_SQB, Topic(IDD_EXPORTS_PAGE, IDC_EXP_BROWSE_SQB)},
+    {IDC_MORE_MSFS2020, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_MSFS2020)},
+    {IDC_MORE_MSFS2020_DIR, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_MSFS2020_DIR)},
+    {IDC_MORE_BROWSE_MSFS2020, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_BROWSE_MSFS2020)},
+    {IDC_MORE_FSX, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_FSX)},
+    {IDC_MORE_FSX_DIR, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_FSX_DIR)},
+    {IDC_MORE_BROWSE_FSX, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_BROWSE_FSX)},
+    {IDC_MORE_XPLANE, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_XPLANE)},
+    {IDC_MORE_XPLANE_DIR, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_XPLANE_DIR)},
+    {IDC_MORE_BROWSE_XPLANE, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_BROWSE_XPLANE)},
+    {IDC_MORE_GARMIN, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_GARMIN)},
+    {IDC_MORE_GARMIN_DIR, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_GARMIN_DIR)},
+    {IDC_MORE_BROWSE_GARMIN, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_BROWSE_GARMIN)},
+    {IDC_MORE_GPX, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_GPX)},
+    {IDC_MORE_GPX_DIR, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_GPX_DIR)},
+    {IDC_MORE_BROWSE_GPX, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_BROWSE_GPX)},
+    {IDC_MORE_KML, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_KML)},
+    {IDC_MORE_KML_DIR, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_KML_DIR)},
+    {IDC_MORE_BROWSE_KML, Topic(IDD_MORE_FORMATS_PAGE, IDC_MORE_BROWSE_KML)},
     {0, 0},
 };
 
@@ -191,10 +232,11 @@ PageControls InitOptionsPage(AppSettings& settings, AppSettings& stored)
     return controls;
 }
 
-PageControls InitExportsPage(AppSettings& settings, AppSettings& stored)
+template <std::size_t N>
+PageControls InitFormatRows(const ExportRow (&rows)[N], AppSettings& settings, AppSettings& stored)
 {
     PageControls controls;
-    for (const ExportRow& row : kExportRows) {
+    for (const ExportRow& row : rows) {
         row.enabled(settings) = row.enabled(stored);
         row.folder(settings) = row.folder(stored);
         ShowFlag(controls, row.checkBox, row.enabled(settings));
@@ -225,13 +267,15 @@ PageCommandResult Browse(int id, Context& context, FolderPicker& picker)
         result.text = settings.AirpFile.Pathname.str();
         break;
     default:
-        for (const ExportRow& row : kExportRows) {
+        const auto browseRow = [&](const ExportRow& row) {
             if (row.browseButton == id) {
                 result.changed = BrowseDestinationFolder(picker, context.user, row.folder(settings));
                 result.fieldId = row.field;
                 result.text = row.folder(settings).str();
             }
-        }
+        };
+        std::for_each(std::begin(kExportRows), std::end(kExportRows), browseRow);
+        std::for_each(std::begin(kMoreFormatRows), std::end(kMoreFormatRows), browseRow);
         break;
     }
     if (!result.changed) {
@@ -264,7 +308,9 @@ const std::vector<int>& PageButtons(SettingsPage page)
         IDC_OPT_TOOLBAR,      IDC_OPT_OVERWRITE};
     static const std::vector<int> exports = {IDC_EXP_MSFS, IDC_EXP_ACSGPS, IDC_EXP_SFP,
                                              IDC_EXP_RC,   IDC_EXP_SQB,    IDC_EXP_NAV};
-    return page == SettingsPage::Options ? options : exports;
+    static const std::vector<int> more = {IDC_MORE_MSFS2020, IDC_MORE_FSX, IDC_MORE_XPLANE,
+                                          IDC_MORE_GARMIN,   IDC_MORE_GPX, IDC_MORE_KML};
+    return page == SettingsPage::Options ? options : page == SettingsPage::Exports ? exports : more;
 }
 
 const std::vector<int>& PageGroupBoxes(SettingsPage page)
@@ -274,7 +320,8 @@ const std::vector<int>& PageGroupBoxes(SettingsPage page)
         IDC_OPT_DATA_GROUP,   IDC_OPT_AUTOGEN_GROUP, IDC_OPT_STARTUP_GROUP,
         IDC_OPT_SOURCE_DIR_GROUP, IDC_OPT_DEST_DIR_GROUP};
     static const std::vector<int> exports = {IDC_EXP_GROUP};
-    return page == SettingsPage::Options ? options : exports;
+    static const std::vector<int> more = {IDC_MORE_GROUP};
+    return page == SettingsPage::Options ? options : page == SettingsPage::Exports ? exports : more;
 }
 
 const std::vector<int>& PageBrowseButtons(SettingsPage page)
@@ -284,7 +331,10 @@ const std::vector<int>& PageBrowseButtons(SettingsPage page)
     static const std::vector<int> exports = {IDC_EXP_BROWSE_MSFS, IDC_EXP_BROWSE_ACSGPS,
                                              IDC_EXP_BROWSE_SFP,  IDC_EXP_BROWSE_RC,
                                              IDC_EXP_BROWSE_SQB,  IDC_EXP_BROWSE_NAV};
-    return page == SettingsPage::Options ? options : exports;
+    static const std::vector<int> more = {IDC_MORE_BROWSE_MSFS2020, IDC_MORE_BROWSE_FSX,
+                                          IDC_MORE_BROWSE_XPLANE,   IDC_MORE_BROWSE_GARMIN,
+                                          IDC_MORE_BROWSE_GPX,      IDC_MORE_BROWSE_KML};
+    return page == SettingsPage::Options ? options : page == SettingsPage::Exports ? exports : more;
 }
 
 PageControls InitSettingsPage(SettingsPage page, AppSettings& settings, Profile& profile,
@@ -292,8 +342,12 @@ PageControls InitSettingsPage(SettingsPage page, AppSettings& settings, Profile&
 {
     AppSettings stored;
     LoadSettings(stored, profile, registry, system);
-    return page == SettingsPage::Options ? InitOptionsPage(settings, stored)
-                                         : InitExportsPage(settings, stored);
+    switch (page) {
+        case SettingsPage::Options: return InitOptionsPage(settings, stored);
+        case SettingsPage::Exports: return InitFormatRows(kExportRows, settings, stored);
+        case SettingsPage::MoreFormats: break;
+    }
+    return InitFormatRows(kMoreFormatRows, settings, stored);
 }
 
 PageCommandResult RunSettingsPageCommand(SettingsPage page, int id, int notification,
@@ -313,7 +367,9 @@ PageCommandResult RunSettingsPageCommand(SettingsPage page, int id, int notifica
     result = IsBrowseButton(page, id) ? Browse(id, context, picker)
                                       : PageCommandResult{true, true, 0, {}};
     if (result.changed) {
-        (page == SettingsPage::Options ? flags.optionsChanged : flags.exportsChanged) = 1;
+        (page == SettingsPage::Options   ? flags.optionsChanged
+         : page == SettingsPage::Exports ? flags.exportsChanged
+                                         : flags.moreFormatsChanged) = 1;
     }
     return result;
 }
@@ -382,6 +438,21 @@ void ApplyExportsPage(const PageControls& controls, AppSettings& settings, Profi
     }
 }
 
+void ApplyMoreFormatsPage(const PageControls& controls, AppSettings& settings, Profile& profile,
+                          SettingsPageFlags& flags)
+{
+    if (!flags.moreFormatsChanged) {
+        return;
+    }
+    for (const ExportRow& row : kMoreFormatRows) {
+        row.enabled(settings) = controls.IsChecked(row.checkBox) ? 1 : 0;
+        WriteInt(profile, "Startup", row.switchKey, row.enabled(settings));
+    }
+    for (const ExportRow& row : kMoreFormatRows) {
+        Write(profile, row.folderSection, "Pathname", row.folder(settings).view());
+    }
+}
+
 std::vector<ProfileKey> PageKeys(SettingsPage page)
 {
     std::vector<ProfileKey> keys;
@@ -401,6 +472,12 @@ std::vector<ProfileKey> PageKeys(SettingsPage page)
         break;
     case SettingsPage::Exports:
         for (const ExportRow& row : kExportRows) {
+            keys.push_back({"Startup", row.switchKey});
+            keys.push_back({row.folderSection, "Pathname"});
+        }
+        break;
+    case SettingsPage::MoreFormats:
+        for (const ExportRow& row : kMoreFormatRows) {
             keys.push_back({"Startup", row.switchKey});
             keys.push_back({row.folderSection, "Pathname"});
         }
@@ -450,6 +527,9 @@ void ApplySettingsPage(SettingsPage page, PageControls& loaded, const PageContro
         break;
     case SettingsPage::Exports:
         ApplyExportsPage(controls, settings, pageProfile, flags);
+        break;
+    case SettingsPage::MoreFormats:
+        ApplyMoreFormatsPage(controls, settings, pageProfile, flags);
         break;
     }
     loaded.checked = controls.checked;

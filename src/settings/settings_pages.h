@@ -1,4 +1,4 @@
-// The two pages of the settings sheet as plain functions: what a page's
+// The pages of the settings sheet as plain functions: what a page's
 // controls show for the settings, what its commands do, and the writes its
 // Apply makes, in order. The Windows pages only move control states.
 #pragma once
@@ -19,7 +19,7 @@
 
 namespace rw {
 
-enum class SettingsPage { Options, Exports };
+enum class SettingsPage { Options, Exports, MoreFormats };
 
 // A page's control states: the ticked check boxes and selected radio
 // buttons, and the texts of the display fields.
@@ -115,7 +115,12 @@ void ApplyOptionsPage(const PageControls& loaded, const PageControls& controls,
 void ApplyExportsPage(const PageControls& controls, AppSettings& settings, Profile& profile,
                       SettingsPageFlags& flags);
 
-// Both pages hand the help system one table of control topics: the top bit,
+// Apply of the More Formats page, when it changed: the six switches of the
+// formats of today's simulators and maps, then their six folders.
+void ApplyMoreFormatsPage(const PageControls& controls, AppSettings& settings, Profile& profile,
+                          SettingsPageFlags& flags);
+
+// The pages hand the help system one table of control topics: the top bit,
 // the page's template in bits 16 to 30, the control in the low 16 bits.
 const HelpTopic* SettingsPagesHelpTable();
 

@@ -1,8 +1,11 @@
 // The batch conversion of dropped and command-line files.
 #include "shell/batch.h"
 
+#include <algorithm>
+
 #include "common/fixed_text.h"
 #include "common/texts.h"
+#include "export/export_kind.h"
 #include "export/naming.h"
 #include "resources/resource.h"
 #include "shell/commands.h"
@@ -98,9 +101,45 @@ struct FileOutcome {
     bool complete = false;   // built, and every plan switched on written
 };
 
+// The Save of each chosen leg the built route has, as the user would choose
+// its tab and save; complete when every plan switched on was written.
+// Without a chosen leg that the route has, the file goes to withoutChosenLeg.
+FileOutcome SaveChosenLegs(Context& context, const LegChoice& legs, std::string_view path,
+                           BatchResult& result)
+{
+    AppState& state = context.state;
+    const int legCount = static_cast<int>(state.route.legCount);
+    const auto has = [legCount](int leg) { return leg >= 1 && leg <= legCount; };
+    // One leg keeps the name the source gives, as a Save of the window does.
+    const bool numbered = std::count_if(legs.begin(), legs.end(), has) > 1;
+    FileOutcome outcome{false, true};
+    bool any = false;
+    for (const int leg : legs) {
+        if (!has(leg)) {
+            continue;
+        }
+        any = true;
+        SelectLeg(context, leg - 1);
+        state.exports.legInName = numbered ? leg : 0;
+        const bool legSaved = context.window.SendCommand(IDM_SAVE) != 0;
+        state.exports.legInName = 0;
+        result.plansConverted += legSaved ? 1 : 0;
+        outcome.converted = outcome.converted || state.exports.bulkWritten > 0;
+        outcome.complete = legSaved && outcome.complete;
+    }
+    if (!any) {
+        // Nothing of it was to be written: not a plan left unsaved.
+        state.route.RouteUnsaved = 0;
+        result.withoutChosenLeg.emplace_back(path);
+        return {};
+    }
+    return outcome;
+}
+
 // Build and Save of one file, as the user would give them.
 FileOutcome ConvertFile(Context& context, ProgressWindow& window, int number, int count,
-                        std::string_view path, std::string_view title)
+                        std::string_view path, std::string_view title, const LegChoice& legs,
+                        BatchResult& result)
 {
     AppState& state = context.state;
     MainWindow& main = context.window;
@@ -123,7 +162,19 @@ FileOutcome ConvertFile(Context& context, ProgressWindow& window, int number, in
         window.Step();
         return {};
     }
+    // With no format switched on, one Save tells so once for the file.
+    bool anyFormat = false;
+    for (int kind = 1; kind <= kLastExportKind; ++kind) {
+        const ExportFormat* format = FindExportFormat(kind);
+        anyFormat = anyFormat || (format != nullptr && BulkSwitchOn(state.settings, *format));
+    }
+    if (!legs.empty() && anyFormat) {
+        const FileOutcome outcome = SaveChosenLegs(context, legs, path, result);
+        window.Step();
+        return outcome;
+    }
     const bool saved = main.SendCommand(IDM_SAVE) != 0;
+    result.plansConverted += saved ? 1 : 0;
     window.Step();
     return {state.exports.bulkWritten > 0, saved};
 }
@@ -169,7 +220,8 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
                 path = path.substr(0, path.size() - FileTitleOf(path).size()) + stored;
             }
             Count(result, FitsSourcePath(context, window, i + 1, count, path)
-                              ? ConvertFile(context, window, i + 1, count, path, FileTitleOf(path))
+                              ? ConvertFile(context, window, i + 1, count, path, FileTitleOf(path),
+                                            {}, result)
                               : FileOutcome{});
             progress.ReadMessages();
         }
@@ -180,7 +232,8 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
 }
 
 BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
-                                const std::vector<std::string>& paths, bool tellSummary)
+                                const std::vector<std::string>& paths, bool tellSummary,
+                                const LegChoice& legs)
 {
     BatchResult result;
     const CommandScope command(context.state);
@@ -193,7 +246,8 @@ BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
             return result;
         }
         Count(result, FitsSourcePath(context, window, i + 1, count, path)
-                          ? ConvertFile(context, window, i + 1, count, path, FileTitleOf(path))
+                          ? ConvertFile(context, window, i + 1, count, path, FileTitleOf(path),
+                                        legs, result)
                           : FileOutcome{});
         progress.ReadMessages();
     }

@@ -217,13 +217,17 @@ void ShowSettingsSheet(Win32Shell& shell, HWND owner, HINSTANCE instance)
 {
     PageWindow options{shell, SettingsPage::Options, nullptr, {}};
     PageWindow exports{shell, SettingsPage::Exports, nullptr, {}};
+    PageWindow moreFormats{shell, SettingsPage::MoreFormats, nullptr, {}};
     const struct {
         PageWindow* data;
         int templateId;
-    } kinds[] = {{&options, IDD_OPTIONS_PAGE}, {&exports, IDD_EXPORTS_PAGE}};
+    } kinds[] = {{&options, IDD_OPTIONS_PAGE},
+                 {&exports, IDD_EXPORTS_PAGE},
+                 {&moreFormats, IDD_MORE_FORMATS_PAGE}};
+    constexpr int kPageCount = static_cast<int>(sizeof kinds / sizeof kinds[0]);
 
-    PROPSHEETPAGEA pages[2] = {};
-    for (int i = 0; i < 2; ++i) {
+    PROPSHEETPAGEA pages[kPageCount] = {};
+    for (int i = 0; i < kPageCount; ++i) {
         PROPSHEETPAGEA& page = pages[i];
         page.dwSize = sizeof page;
         page.dwFlags = PSP_USEICONID | PSP_HASHELP;
@@ -241,7 +245,7 @@ void ShowSettingsSheet(Win32Shell& shell, HWND owner, HINSTANCE instance)
     header.hInstance = instance;
     header.pszIcon = MAKEINTRESOURCEA(IDI_APP);
     header.pszCaption = "Routewright - Settings";
-    header.nPages = 2;
+    header.nPages = kPageCount;
     header.nStartPage = 0;
     header.ppsp = pages;
     header.pfnCallback = SettingsSheetCallback;

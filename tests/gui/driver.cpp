@@ -587,7 +587,11 @@ int FileDialog(const std::string& title, const std::string& path, int type)
     if (type > 0) {
         const HWND types = GetDlgItem(dialog, kTypeList);
         SendMessageA(types, CB_SETCURSEL, type - 1, 0);
+        // As a user's choice ends: Wine's dialog takes the type on the
+        // choice's end, Windows' on the change.
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kTypeList, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(types));
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kTypeList, CBN_SELENDOK),
                      reinterpret_cast<LPARAM>(types));
     }
     SetDlgItemTextA(dialog, kFileName, path.c_str());
@@ -1663,6 +1667,36 @@ const TemplateControl kExportsPage[] = {
     {IDC_EXP_BROWSE_NAV, "Button", "...", 263, 115, 18, 12, kBrowse},
 };
 
+// The More Formats page: the Exports page's layout, a row per format of
+// today's simulators and maps.
+const TemplateControl kMoreFormatsPage[] = {
+    {IDC_MORE_GROUP, "Button", "Create Flight plans for", 3, 4, 285, 135, kGroup},
+    {IDC_STATIC, "Button", "", 7, 12, 278, 24, kGroup},
+    {IDC_MORE_MSFS2020, "Button", "MSFS 2020/2024", 10, 21, 90, 10, kCheck},
+    {IDC_MORE_MSFS2020_DIR, "Edit", nullptr, 102, 19, 160, 12, kField},
+    {IDC_MORE_BROWSE_MSFS2020, "Button", "...", 263, 19, 18, 12, kBrowse},
+    {IDC_STATIC, "Button", "", 7, 31, 278, 24, kGroup},
+    {IDC_MORE_FSX, "Button", "FSX/Prepar3D", 10, 40, 90, 10, kCheck},
+    {IDC_MORE_FSX_DIR, "Edit", nullptr, 102, 39, 160, 12, kField},
+    {IDC_MORE_BROWSE_FSX, "Button", "...", 263, 39, 18, 12, kBrowse},
+    {IDC_STATIC, "Button", "", 7, 50, 278, 24, kGroup},
+    {IDC_MORE_XPLANE, "Button", "X-Plane 11/12", 10, 58, 90, 10, kCheck},
+    {IDC_MORE_XPLANE_DIR, "Edit", nullptr, 102, 57, 160, 12, kField},
+    {IDC_MORE_BROWSE_XPLANE, "Button", "...", 263, 57, 18, 12, kBrowse},
+    {IDC_STATIC, "Button", "", 7, 69, 278, 24, kGroup},
+    {IDC_MORE_GARMIN, "Button", "Garmin (.fpl)", 10, 77, 90, 10, kCheck},
+    {IDC_MORE_GARMIN_DIR, "Edit", nullptr, 102, 77, 160, 12, kField},
+    {IDC_MORE_BROWSE_GARMIN, "Button", "...", 263, 77, 18, 12, kBrowse},
+    {IDC_STATIC, "Button", "", 7, 88, 278, 24, kGroup},
+    {IDC_MORE_GPX, "Button", "GPX route", 10, 96, 90, 10, kCheck},
+    {IDC_MORE_GPX_DIR, "Edit", nullptr, 102, 95, 160, 12, kField},
+    {IDC_MORE_BROWSE_GPX, "Button", "...", 263, 95, 18, 12, kBrowse},
+    {IDC_STATIC, "Button", "", 7, 107, 278, 24, kGroup},
+    {IDC_MORE_KML, "Button", "Google Earth KML", 10, 116, 90, 10, kCheck},
+    {IDC_MORE_KML_DIR, "Edit", nullptr, 102, 115, 160, 12, kField},
+    {IDC_MORE_BROWSE_KML, "Button", "...", 263, 115, 18, 12, kBrowse},
+};
+
 constexpr const char* kSheetCaption = "Routewright - Settings";
 constexpr int kSheetTabs = 0x3020;   // the sheet's tab control
 constexpr int kApplyButton = 0x3021;
@@ -1694,7 +1728,7 @@ std::string TabTitle(HWND sheet, int index)
     return title;
 }
 
-// Shows the page of the open sheet (0 Options, 1 Exports) and checks it
+// Shows the page of the open sheet (0 Options, 1 Exports, 2 More Formats) and checks it
 // against its template, the tab titles and the browse buttons' pictures.
 int CheckPage(const std::string& which, const std::string& pictures)
 {
@@ -1703,9 +1737,10 @@ int CheckPage(const std::string& which, const std::string& pictures)
         Fail("no window \"%s\"", kSheetCaption);
         return 1;
     }
-    if (TabTitle(sheet, 0) != "Options" || TabTitle(sheet, 1) != "Exports") {
-        Fail("tabs \"%s\" and \"%s\", expected \"Options\" and \"Exports\"", TabTitle(sheet, 0).c_str(),
-             TabTitle(sheet, 1).c_str());
+    if (TabTitle(sheet, 0) != "Options" || TabTitle(sheet, 1) != "Exports" ||
+        TabTitle(sheet, 2) != "More Formats") {
+        Fail("tabs \"%s\", \"%s\" and \"%s\", expected \"Options\", \"Exports\" and \"More Formats\"",
+             TabTitle(sheet, 0).c_str(), TabTitle(sheet, 1).c_str(), TabTitle(sheet, 2).c_str());
     }
     if (!(GetWindowLongA(sheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP)) {
         Fail("the settings sheet lacks the title bar's help button");
@@ -1717,7 +1752,8 @@ int CheckPage(const std::string& which, const std::string& pictures)
         }
     }
     const bool options = which == "options";
-    SendMessageA(sheet, PSM_SETCURSEL, options ? 0 : 1, 0);
+    const bool more = which == "more";
+    SendMessageA(sheet, PSM_SETCURSEL, options ? 0 : more ? 2 : 1, 0);
     const HWND page = CurrentPage(sheet);
     if (page == nullptr) {
         Fail("no page shows");
@@ -1727,12 +1763,16 @@ int CheckPage(const std::string& which, const std::string& pictures)
         // Scaled by the first group box, the data file's browse button and
         // the destination folder's group box.
         CheckControls(page, kOptionsPage, std::size(kOptionsPage), 0, 24, 0, 31);
+    } else if (more) {
+        CheckControls(page, kMoreFormatsPage, std::size(kMoreFormatsPage), 0, 4, 0, 24);
     } else {
         CheckControls(page, kExportsPage, std::size(kExportsPage), 0, 4, 0, 24);
     }
     const bool wanted = pictures == "pictures";
-    const TemplateControl* table = options ? kOptionsPage : kExportsPage;
-    const std::size_t count = options ? std::size(kOptionsPage) : std::size(kExportsPage);
+    const TemplateControl* table = options ? kOptionsPage : more ? kMoreFormatsPage : kExportsPage;
+    const std::size_t count = options ? std::size(kOptionsPage)
+                              : more  ? std::size(kMoreFormatsPage)
+                                      : std::size(kExportsPage);
     for (std::size_t i = 0; i < count; ++i) {
         if (table[i].style != kBrowse) {
             continue;
@@ -2878,7 +2918,7 @@ int RunCommand(int argc, char** argv)
                  "                file-dialog TITLE PATH [TYPE] | answer ok|yes|no|cancel [TEXT] |\n"
                  "                wait-tabs N | check-list ID ENTRIES SELECTED | select-list ID INDEX |\n"
                  "                tab INDEX | check-open | settle | watch-batch | drop PATH... |\n"
-                 "                menu ID | check-page options|exports pictures|plain | page-click ID |\n"
+                 "                menu ID | check-page options|exports|more pictures|plain | page-click ID |\n"
                  "                check-page-control ID TEXT|checked|unchecked |\n"
                  "                sheet-button ok|cancel|apply|help | check-apply enabled|disabled |\n"
                  "                pick-folder PATH | check-menu-bar shown|hidden | check-no-message |\n"

@@ -341,6 +341,118 @@ case $scenario in
     app_pid=
     [ "$code" -eq 0 ] || { echo "FAIL: exit code $code" >&2; exit 1; }
     ;;
+  more-formats)
+    # A configuration written before the formats of today's simulators
+    # keeps working with them off; the third page switches three on with
+    # their folders chosen in the real folder picker, Apply and OK write the
+    # switches and folders, and the bulk Save writes their plans.
+    work=$outdir/more-formats
+    rm -rf "$work"
+    mkdir -p "$work/msfs" "$work/msfs2020" "$work/xplane" "$work/kml"
+    config=$profile_config
+    trap 'rm -f "$config"; cleanup' EXIT
+    printf '%s\r\n' '[Startup]' 'MSFS=1' 'FilterIndex=4' \
+      '[DefMSFSDir]' "Pathname=$(windows_path "$work/msfs")" >"$config"
+    start_app
+    driver ctrl d
+    driver check-page more pictures
+    for id in 1201 1202 1203 1204 1205 1206; do driver check-page-control $id unchecked; done
+    driver check-page-control 1211 'Please select a valid path'
+    screenshot settings-more-formats.png
+    driver page-click 1201 + page-click 1203 + page-click 1206 + check-apply enabled
+    driver page-click 1221 + pick-folder "$(windows_path "$work/msfs2020")" >/dev/null
+    driver check-page-control 1211 "$(windows_path "$work/msfs2020")"
+    driver page-click 1223 + pick-folder "$(windows_path "$work/xplane")" >/dev/null
+    driver page-click 1226 + pick-folder "$(windows_path "$work/kml")" >/dev/null
+    driver check-page-control 1216 "$(windows_path "$work/kml")"
+    driver sheet-button apply + check-no-message
+    for key in MSFS2020 XPLANE KML; do expect_ini Startup "$key" 1; done
+    for key in FSX GARMIN GPX; do expect_ini Startup "$key" 0; done
+    expect_ini DefMSFS2020Dir Pathname "$(windows_path "$work/msfs2020")"
+    expect_ini DefXPLANEDir Pathname "$(windows_path "$work/xplane")"
+    expect_ini DefKMLDir Pathname "$(windows_path "$work/kml")"
+    expect_ini DefGPXDir Pathname 'Please select a valid path'
+    # The Exports page was not changed: its keys stay as they were.
+    expect_ini Startup MSFS 1
+    expect_ini Startup SQB ''
+    # OK after a change writes the page again: GPX off, then on.
+    driver page-click 1205 + sheet-button ok + check-no-message
+    expect_ini Startup GPX 1
+    driver ctrl d
+    driver check-page more pictures
+    driver check-page-control 1205 checked + check-page-control 1203 checked
+    driver page-click 1205 + sheet-button ok + check-no-message
+    expect_ini Startup GPX 0
+    screenshot settings-more-formats-set.png
+    # The bulk Save: the old format and the three new ones, each in its folder.
+    driver click 1011
+    driver file-dialog 'Open Flight plan file' "$(windows_path "$here/../../samples/swiss-tour.txt")"
+    driver wait-tabs 5
+    driver click 1030
+    driver answer ok 'MS Flight Simulator Flight-Plan swiss-tour.pln successfully created!'
+    driver answer ok 'MSFS 2020/2024 Flight-Plan swiss-tour.pln successfully created!'
+    driver answer ok 'X-Plane Flight-Plan swiss-tour.fms successfully created!'
+    driver answer ok 'Google Earth KML Flight-Plan swiss-tour.kml successfully created!'
+    cmp "$here/../data/gui/swiss-tour.pln" "$work/msfs/swiss-tour.pln"
+    grep -q '<AppVersionMajor>11</AppVersionMajor>' "$work/msfs2020/swiss-tour.pln" ||
+      { echo "FAIL: no MSFS 2020 plan" >&2; exit 1; }
+    if [ "$(tr -d '\r' <"$work/xplane/swiss-tour.fms" | sed -n '1,2p;4,6p')" != \
+        "$(printf 'I\n1100 Version\nADEP LSZH\nDEPRWY RW16\nADES LSZB')" ]; then
+      echo "FAIL: the X-Plane plan reads:" >&2
+      cat "$work/xplane/swiss-tour.fms" >&2
+      exit 1
+    fi
+    grep -q '<kml xmlns="http://www.opengis.net/kml/2.2">' "$work/kml/swiss-tour.kml" ||
+      { echo "FAIL: no KML plan" >&2; exit 1; }
+    close_app
+    ;;
+  save-as-types)
+    # Save as with each of the six new types, and with "All files": a typed
+    # ".fms" writes the X-Plane plan; a name that tells no format (the
+    # dialog gives it ".pln", which five formats share) gets the question to
+    # choose a type, also the next time, when "All files" is the stored choice.
+    work=$outdir/save-as-types
+    rm -rf "$work"
+    mkdir -p "$work"
+    config=$profile_config
+    trap 'rm -f "$config"; cleanup' EXIT
+    rm -f "$config"
+    start_app
+    driver click 1011
+    driver file-dialog 'Open Flight plan file' "$(windows_path "$here/../../samples/zurich-geneva.txt")"
+    driver wait-tabs 1
+    types=(8:msfs2020.pln:'MSFS 2020/2024' 9:fsx.pln:'FSX/Prepar3D' 10:xplane.fms:'X-Plane'
+           11:garmin.fpl:'Garmin' 12:route.gpx:'GPX' 13:route.kml:'Google Earth KML')
+    for entry in "${types[@]}"; do
+      IFS=: read -r type file what <<<"$entry"
+      driver click 1014
+      driver file-dialog 'Save as... Flight plan' "$(windows_path "$work/$file")" "$type"
+      driver answer ok "$what Flight-Plan $file successfully created!"
+      [ -s "$work/$file" ] || { echo "FAIL: Save as type $type wrote no $file" >&2; exit 1; }
+    done
+    head -c 3 "$work/msfs2020.pln" | od -An -tx1 | grep -q 'ef bb bf' ||
+      { echo "FAIL: the MSFS 2020 plan has no byte order mark" >&2; exit 1; }
+    grep -q '<AppVersionMajor>10</AppVersionMajor>' "$work/fsx.pln" ||
+      { echo "FAIL: the FSX plan is not version 10" >&2; exit 1; }
+    driver click 1014
+    driver file-dialog 'Save as... Flight plan' "$(windows_path "$work/typed.fms")" 7
+    driver answer ok 'X-Plane Flight-Plan typed.fms successfully created!'
+    [ "$(tr -d '\r' <"$work/typed.fms" | head -1)" = I ] || { echo "FAIL: typed.fms" >&2; exit 1; }
+    for round in 1 2; do
+      driver click 1014
+      if [ "$round" = 1 ]; then
+        driver file-dialog 'Save as... Flight plan' "$(windows_path "$work/untyped")" 7
+      else
+        # The stored choice is "All files": the dialog opens on it.
+        driver file-dialog 'Save as... Flight plan' "$(windows_path "$work/untyped")"
+      fi
+      driver answer ok 'The type of Flight plan cannot be told from the name untyped'
+    done
+    [ ! -e "$work/untyped" ] && [ ! -e "$work/untyped.pln" ] ||
+      { echo "FAIL: a plan of no type was written" >&2; exit 1; }
+    close_app
+    expect_ini Startup FilterIndex 7
+    ;;
   settings-plain)
     # Without pictures the browse buttons get none; a stored route type out
     # of range selects no button and is kept by an Apply.
