@@ -292,9 +292,9 @@
 #define IDS_ROUTE_LIST_MEMORY   40077
 #define IDS_ROUTE_ADD_FAILED    40078
 #define IDS_PATH_TOO_LONG       40080
-#define IDS_NO_FOLDER_ASK       40121
-#define IDS_NO_FOLDER           40122
-#define IDS_CHOSEN_PATH_TOO_LONG 40123
+#define IDS_NO_FOLDER_ASK       40081
+#define IDS_NO_FOLDER           40082
+#define IDS_CHOSEN_PATH_TOO_LONG 40083
 
 /* The plan formats of today's simulators and maps */
 #define IDS_MSFS2020_SAVED      40100
