@@ -117,10 +117,15 @@ bool SaveBulk(Context& context)
         if (!BulkSwitchOn(state.settings, format)) {
             continue;
         }
-        MakePlanFileName(context, DefaultFolder(state.settings, format).view(), exports.bulkPath,
-                         exports.bulkName, static_cast<int>(kind));
-        allWritten =
-            WriteAndTell(context, format, exports.bulkPath, exports.bulkName) && allWritten;
+        if (MakePlanFileName(context, DefaultFolder(state.settings, format).view(),
+                             exports.bulkPath, exports.bulkName, static_cast<int>(kind))) {
+            allWritten =
+                WriteAndTell(context, format, exports.bulkPath, exports.bulkName) && allWritten;
+        } else {
+            context.user.ShowMessage(IDS_PATH_TOO_LONG, exports.bulkName.view(),
+                                     MessageIcon::Exclamation, MessageButtons::Ok);
+            allWritten = false;
+        }
         // A failed format counts too, and does not stop the next one.
         ++exports.bulkCount;
     }

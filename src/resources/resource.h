@@ -265,6 +265,8 @@
 #define IDS_ROUTE_LIST_MEMORY   40077
 #define IDS_ROUTE_ADD_FAILED    40078
 #define IDS_PATH_TOO_LONG       40080
+#define IDS_PLAN_RENUMBERED     40200
+#define IDS_LIST_WRITE_FAILED   40201
 
 /* The project's one version number: the version record (and so the About
    box), routewright --version and the CMake project all take it from here */
