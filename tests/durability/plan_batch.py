@@ -21,14 +21,17 @@ class PlanBatch:
         self.env = dict(os.environ, TZ="UTC", LC_ALL="C", SOURCE_DATE_EPOCH="1706745600",
                         XDG_CONFIG_HOME=os.path.join(work, "config"))
         os.makedirs(self.env["XDG_CONFIG_HOME"], exist_ok=True)
-        self.sources = []
-        source_folder = os.path.join(work, "sources")
-        os.makedirs(source_folder, exist_ok=True)
-        for i in range(count):
-            path = os.path.join(source_folder, "plan%04d.txt" % i)
-            shutil.copyfile(os.path.join(samples, SAMPLES[i % len(SAMPLES)]), path)
-            self.sources.append(path)
-        # Two versions of each plan: the earlier (VFR) and the new (IFR).
+        # Two versions of each plan: the earlier (VFR, from another route of
+        # the same name) and the new (IFR).
+        self.sources = {}
+        for rules, shift in (("--vfr", 1), ("--ifr", 0)):
+            source_folder = os.path.join(work, "sources" + rules)
+            os.makedirs(source_folder, exist_ok=True)
+            self.sources[rules] = []
+            for i in range(count):
+                path = os.path.join(source_folder, "plan%04d.txt" % i)
+                shutil.copyfile(os.path.join(samples, SAMPLES[(i + shift) % len(SAMPLES)]), path)
+                self.sources[rules].append(path)
         self.versions = {}
         for rules in ("--vfr", "--ifr"):
             out = os.path.join(work, "reference" + rules)
@@ -42,7 +45,7 @@ class PlanBatch:
                 raise RuntimeError("the two versions of %s are the same" % relative)
 
     def command(self, out, rules):
-        return [self.routewright, "-q", "-f", "all", "-n", "source", rules, "-o", out] + self.sources
+        return [self.routewright, "-q", "-f", "all", "-n", "source", rules, "-o", out] + self.sources[rules]
 
     def run(self, out, rules, timeout=600):
         return subprocess.run(self.command(out, rules), env=self.env, stdout=subprocess.PIPE,

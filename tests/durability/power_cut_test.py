@@ -106,7 +106,7 @@ def main():
     parser.add_argument("samples")
     parser.add_argument("work")
     parser.add_argument("--seed", type=int, default=20261214)
-    parser.add_argument("--cuts", type=int, default=12)
+    parser.add_argument("--cuts", type=int, default=24)
     parser.add_argument("--plans", type=int, default=200)
     args = parser.parse_args()
 
