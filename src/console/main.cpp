@@ -71,8 +71,8 @@ void PrintUsage(std::FILE* out)
                  "../share/routewright/ from the program's folder.\n"
                  "\n"
                  "Exit status: 0 when every plan was built and every chosen format was\n"
-                 "written, 1 when anything failed (an unreadable airport data file too),\n"
-                 "2 for a usage error.\n");
+                 "written, 1 when anything failed (an unreadable airport data file, or a\n"
+                 "list that standard output could not take, too), 2 for a usage error.\n");
 }
 
 // Standard output that could not take the list (a full disk, a closed
