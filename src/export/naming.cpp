@@ -78,10 +78,26 @@ std::string SafeTitle(std::string_view title)
         return SafeFileName(title);
     }
     std::string stem = SafeFileName(title.substr(0, dot));
+    // (Appended, not assigned: GCC 12 warns wrongly of overlapping copies.)
     if (stem.empty()) {
-        stem = "_";
+        stem += '_';
     }
-    return stem + "." + SafeFileName(title.substr(dot + 1));
+    stem += '.';
+    stem += SafeFileName(title.substr(dot + 1));
+    return stem;
+}
+
+// Two texts and what stands between them, made safe, with the dot where the
+// extension goes. (Appended, not added: GCC 12 warns wrongly of
+// overlapping copies.)
+std::string SafeJoined(std::string_view before, std::string_view between, std::string_view after)
+{
+    std::string text(before);
+    text += between;
+    text += after;
+    std::string safe = SafeFileName(text);
+    safe += '.';
+    return safe;
 }
 
 }  // namespace
@@ -134,13 +150,8 @@ bool MakePlanFileName(Context& context, std::string_view folder, PathText& path,
             // a bulk save keeps the name it took from the destination field.
             state.destTitle = SafeTitle(state.sourceTitle.view());
             break;
-        case 1:
-            name = SafeFileName(std::string(ident(first)) + "-" + std::string(ident(last))) + ".";
-            break;
-        case 2:
-            name = SafeFileName(std::string(airport(first)) + " to " + std::string(airport(last))) +
-                   ".";
-            break;
+        case 1: name = SafeJoined(ident(first), "-", ident(last)); break;
+        case 2: name = SafeJoined(airport(first), " to ", airport(last)); break;
         default: break;
     }
 
