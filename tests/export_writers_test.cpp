@@ -777,7 +777,12 @@ TEST(CommandLineFiles, OnlyTheTemporaryFilesOfDeadRunsAreRemoved)
             held.push_back(fd);
         }
     }
+    // A FIFO of the pattern is no file of a writer: neither opened (which
+    // would wait for a writer) nor removed.
+    const std::string fifo = (root / ("~rwplan" + host + "-" + deadRun + "10.tmp")).string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     system.RemoveStaleTemporaries(root.string(), kTemporaryPrefix);
+    EXPECT_TRUE(fs::exists(fifo));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(fs::exists(root / c.name), !c.removed);

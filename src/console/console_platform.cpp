@@ -322,6 +322,13 @@ void ConsoleSystem::RemoveStaleTemporaries(const std::string& folder, std::strin
             name.substr(name.size() - 4) != ".tmp") {
             continue;
         }
+        // Only a regular file is opened: a device or FIFO of that name is
+        // none of ours.
+        struct stat before {};
+        if (::fstatat(dirFd, entry->d_name, &before, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(before.st_mode)) {
+            continue;
+        }
         const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             continue;
