@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The speed of a batch conversion with the command-line program: 1000 plans
-# made from the samples, every leg converted into every format, against a baseline
-# timed in the same run: reading the same plans (cat) and copying the plans
-# written (cp -r). Then the same plans with every format switched off, in
+# made from the samples, every leg converted into every format, against a
+# baseline timed in the same run: reading the same plans (cat) and copying the
+# plans written (cp -r), with the copy's data and names put on the disk
+# (sync -f of its file system), as the program puts its plans there. Then the
+# same plans with every format switched off, in
 # microseconds a plan: reading, building and completing them from the
 # airport data.
 #
@@ -92,7 +94,7 @@ sync
 echo "routewright: $program"
 echo "plans written on: $(df --output=fstype,source "$work" | tail -1 | tr -s " ")"
 echo "processor: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1) ($(nproc) cores)"
-echo "$plans plans ($legs legs), --format all: routewright time / (cat of the plans + cp -r of the same plans)"
+echo "$plans plans ($legs legs), --format all: routewright time / (cat of the plans + cp -r of the same plans + sync -f)"
 ratios=()
 for ((run = 1; run <= runs; run++)); do
     out=$work/run-$run/out
@@ -112,6 +114,9 @@ for ((run = 1; run <= runs; run++)); do
     clock start
     cat "${planFiles[@]}" >/dev/null
     cp -r "$work/warm-up" "$copy"
+    # A durable copy: its data and names on the disk, as the program's are
+    # before it lists them.
+    sync -f "$copy"
     clock end
     baseline_us=$((end - start))
 

@@ -834,12 +834,45 @@ TEST_F(Lookup, ChangedFilesAreReadAgain)
     EXPECT_TRUE(user.AllAnswersUsed());
 }
 
-TEST_F(Lookup, EmptyDataFileFindsNothing)
+std::string RandomBytes()
 {
-    WriteFile(Path("Fsb_apts.txt"), "");
-    EXPECT_EQ(LookupAirport(context, "LSZH", AirportEnd::Departure), NotFoundText);
-    WriteFile(Path("Fsb_apts.txt"), "\n\n   \n");
-    EXPECT_EQ(LookupAirport(context, "LSZH", AirportEnd::Departure), NotFoundText);
+    std::mt19937 random(20261214);
+    std::string bytes(100000, '\0');
+    for (char& c : bytes) {
+        c = static_cast<char>(random());
+    }
+    return bytes;
+}
+
+// A file that cannot be a data file is told as one that cannot be read,
+// not taken for one where no airport is found.
+TEST_F(Lookup, AFileWithoutDataIsToldAsUnreadable)
+{
+    struct Case {
+        const char* label;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"blank lines", "\n\n   \n"},
+        {"binary", "LSZH Zurich 1416 0 0 14/32\n" + std::string(64, '\0')},
+        {"one line beyond the limit", "LSZH Zurich 1416 0 0 " + std::string(2000, 'x')},
+        {"no line of the format", "LSZH\nLSGG\n#\n"},
+        {"random bytes", RandomBytes()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        user.shown.clear();
+        WriteFile(Path("Fsb_apts.txt"), c.bytes);
+        EXPECT_EQ(LookupAirport(context, "LSZH", AirportEnd::Departure), ReadErrorText);
+        EXPECT_EQ(MessageIds(), std::vector<int>{IDS_DATA_READ_ERROR});
+    }
+    // A stray zero byte in a text file is no binary file.
+    user.shown.clear();
+    WriteFile(Path("Fsb_apts.txt"),
+              "LSZH Zurich 1416 0 0 14/32\n" + std::string(1, '\0') + "LSGG Geneva 1411 0 0 05/23\n" +
+                  std::string(2000, '\n'));
+    EXPECT_EQ(LookupAirport(context, "LSZH", AirportEnd::Departure), "Zurich");
     EXPECT_TRUE(user.shown.empty());
 }
 

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -627,6 +631,206 @@ TEST_F(Cli, FoldersFifosAndDevicesAreRefused)
     EXPECT_EQ(device.status, 1);
     EXPECT_NE(device.err.find(Paragraph(FormatText(IDS_DATA_OPEN_FAILED, "zero"))), std::string::npos)
         << device.err;
+}
+
+// A source plan from the departure and destination identifiers given, over
+// a short route of Switzerland.
+std::string PlanBetween(const std::string& departure, const std::string& destination)
+{
+    return "# FliteStar/FliteMap generated flight plan.\nFPL 1\n"
+           "FWP 0 A " + departure + " N 47 27.48 E 008 32.93 1416\n"
+           "FWP 0 V WIL N 47 10.72 E 007 54.27 9000\n"
+           "FWP 0 A " + destination + " N 46 14.28 E 006 06.54 1411\n";
+}
+
+// Whether name is a file name that stays in its folder on both systems.
+bool SafeOnBothSystems(const std::string& name)
+{
+    if (name.empty() || name[0] == '.' || name.find("..") != std::string::npos) {
+        return false;
+    }
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || std::string("\\/:*?\"<>|").find(c) != std::string::npos) {
+            return false;
+        }
+    }
+    std::string stem = name.substr(0, name.find('.'));
+    for (char& c : stem) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    for (const char* device : {"CON", "PRN", "AUX", "NUL", "COM1", "COM9", "LPT1"}) {
+        if (stem == device) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Identifiers, airport names and source names that are no file names: in
+// every naming mode each plan lands inside its folder, under a safe name of
+// its own, and nothing is written anywhere else.
+TEST_F(Cli, HostileNamesStayInsideTheOutputFolder)
+{
+    struct Hostile {
+        const char* ident;  // up to five characters, as a plan holds them
+        std::string airport;
+        const char* source;
+    };
+    const Hostile cases[] = {
+        {"../..", "../../../etc/passwd", "..txt"},
+        {"..", "..", ".hidden.txt"},
+        {".X", ".hidden", "a:b*c?.txt"},
+        {"CON", "CON", "CON.txt"},
+        {"A/B", "x\\y\\z", "back\\slash.txt"},
+        {"a:b*c", "a:b*c?d\"e<f>g|h", "q\"<>|.txt"},
+        {"NUL", "COM1", "nul.txt"},
+        {"?<>|", std::string(300, 'N'), "lpt1.txt"},
+    };
+    fs::create_directories(folder / "sources");
+    std::string data;
+    std::vector<std::string> sources;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string source = "sources/" + std::string(cases[i].source);
+        WriteBytes(folder / source, PlanBetween(cases[i].ident, "LSGG"));
+        sources.push_back(source);
+        data += std::string(cases[i].ident) + " " + cases[i].airport + " 1416 0 0 14/32\n";
+    }
+    data += "LSGG Geneva 1411 0 0 05/23\n";
+    WriteBytes(folder / "data.txt", data);
+    std::vector<std::string> expected = FilesIn("");
+    expected.push_back("stderr.txt");
+    expected.push_back("stdout.txt");
+
+    for (const char* mode : {"source", "icao", "airport"}) {
+        SCOPED_TRACE(mode);
+        const std::string out = std::string("OUT-") + mode;
+        std::vector<std::string> args = {"-d", "data.txt", "-f", "msfs", "-n", mode, "-o", out};
+        args.insert(args.end(), sources.begin(), sources.end());
+        const RunResult run = Routewright(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> listed = Lines(run.out);
+        EXPECT_EQ(listed.size(), std::size(cases)) << run.out;
+        std::vector<std::string> names;
+        for (const std::string& path : listed) {
+            ASSERT_EQ(path.rfind(out + "/", 0), 0u) << path;
+            const std::string name = path.substr(out.size() + 1);
+            EXPECT_TRUE(SafeOnBothSystems(name)) << name;
+            EXPECT_TRUE(fs::is_regular_file(folder / path)) << path;
+            names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(FilesIn(out), names);
+        // Nothing beside the output folder.
+        expected.push_back(out);
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(FilesIn(""), expected);
+        EXPECT_EQ(FilesIn("sources").size(), std::size(cases));
+    }
+}
+
+// Two plans of one run that would land on one file: the second is written
+// under a numbered name and the run says so; neither replaces the other.
+TEST_F(Cli, TwoPlansOfOneNameInOneRunAreBothKept)
+{
+    fs::create_directories(folder / "a");
+    fs::create_directories(folder / "b");
+    fs::copy_file(Sample("zurich-geneva.txt"), folder / "a/x.txt");
+    fs::copy_file(Sample("geneva-basel.txt"), folder / "b/x.txt");
+    const RunResult run = Routewright({"-f", "msfs", "-o", "OUT", "a/x.txt", "b/x.txt"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "OUT/x.pln\nOUT/x-2.pln\n");
+    EXPECT_NE(run.err.find(Paragraph(FormatText(IDS_PLAN_RENUMBERED, "x-2.pln"))),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(FilesIn("OUT"), (std::vector<std::string>{"x-2.pln", "x.pln"}));
+    EXPECT_NE(ReadBytes(folder / "OUT/x.pln").find("LSZH"), std::string::npos);
+    EXPECT_NE(ReadBytes(folder / "OUT/x-2.pln").find("LFSB"), std::string::npos);
+}
+
+// A folder and name longer than a path holds: the plan is refused with a
+// message naming it, never written under a cut name.
+TEST_F(Cli, APathOverTheLimitIsRefusedNotCut)
+{
+    const std::string out(240, 'd');
+    const RunResult run =
+        Routewright({"-f", "msfs,nav", "-o", out, Sample("zurich-geneva.txt")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(Paragraph(FormatText(IDS_PATH_TOO_LONG, "zurich-geneva.pln"))),
+              std::string::npos)
+        << run.err;
+    for (const char* format : {"msfs", "nav"}) {
+        EXPECT_TRUE(!fs::exists(folder / out / format) || FilesIn(out + "/" + format).empty());
+    }
+}
+
+// A data file that holds no airport data is told as one that cannot be read,
+// and fails the run.
+TEST_F(Cli, ADataFileWithoutDataIsToldAndFailsTheRun)
+{
+    struct Case {
+        const char* label;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"binary", std::string("LSZH Zurich 1416 0 0 14/32\n\0\x01\x02\x03", 31)},
+        {"one huge line", std::string(4 * 1024 * 1024, 'A')},
+        {"no line of the data format", "not\nan\nairport\nfile\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteBytes(folder / "Bad_apts.txt", c.bytes);
+        const RunResult run = Routewright({"-d", "Bad_apts.txt", "-f", "msfs", "-o", "OUT",
+                                           Sample("zurich-geneva.txt")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(Paragraph(FormatText(IDS_DATA_READ_ERROR, "Bad_apts.txt"))),
+                  std::string::npos)
+            << run.err.substr(0, 400);
+    }
+}
+
+// A list that cannot be written fails the run: with a message for a full
+// disk, quietly for a pipe its reader closed. The plans are written all the
+// same.
+TEST_F(Cli, StandardOutputThatCannotBeWrittenFailsTheRun)
+{
+    const std::string command = "cd " + Quote(folder.string()) + " && env XDG_CONFIG_HOME=" +
+                                Quote((folder / "config").string()) + " " + Quote(RW_ROUTEWRIGHT) +
+                                " -f msfs -o FULL " + Quote(Sample("zurich-geneva.txt")) +
+                                " >/dev/full 2>stderr.txt";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    const std::string err = ReadBytes(folder / "stderr.txt");
+    EXPECT_NE(err.find(FormatText(IDS_LIST_WRITE_FAILED, std::strerror(ENOSPC))), std::string::npos)
+        << err;
+    EXPECT_EQ(FilesIn("FULL"), std::vector<std::string>{"zurich-geneva.pln"});
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[0]);  // nobody reads
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(pipeEnds[1], 1);
+        const int errFile = ::open((folder / "pipe-stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(errFile, 2);
+        ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        const std::string out = (folder / "PIPE").string();
+        const std::string plan = Sample("zurich-geneva.txt");
+        ::execl(RW_ROUTEWRIGHT, RW_ROUTEWRIGHT, "-f", "msfs", "-o", out.c_str(), plan.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadBytes(folder / "pipe-stderr.txt").find(Paragraph(FormatText(IDS_LIST_WRITE_FAILED, ""))),
+              std::string::npos);
+    EXPECT_EQ(FilesIn("PIPE"), std::vector<std::string>{"zurich-geneva.pln"});
 }
 
 }  // namespace

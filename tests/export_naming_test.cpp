@@ -93,7 +93,7 @@ TEST_F(PlanNaming, GeneratesTheNameTheAutogenSettingSays)
         state.settings.Startup.Autogen = c.autogen;
         PathText path("untouched");
         PathText name(c.nameBefore);
-        MakePlanFileName(context, c.folder, path, name, c.kind);
+        ASSERT_TRUE(MakePlanFileName(context, c.folder, path, name, c.kind));
         EXPECT_EQ(path, c.path);
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(state.destTitle, "old.pln");
@@ -103,7 +103,7 @@ TEST_F(PlanNaming, GeneratesTheNameTheAutogenSettingSays)
 TEST_F(PlanNaming, SourceNameGoesToTheDestinationTitleWhicheverNameIsPassed)
 {
     state.settings.Startup.Autogen = 0;
-    MakePlanFileName(context, "/plans", state.destPath, state.destTitle, 2);
+    ASSERT_TRUE(MakePlanFileName(context, "/plans", state.destPath, state.destTitle, 2));
     EXPECT_EQ(state.destTitle, "route.prg");
     EXPECT_EQ(state.destPath, "/plans/route.prg");
 
@@ -111,13 +111,13 @@ TEST_F(PlanNaming, SourceNameGoesToTheDestinationTitleWhicheverNameIsPassed)
     state.destTitle = "old.pln";
     PathText bulkPath;
     PathText bulkName("trip.pln");
-    MakePlanFileName(context, "/sqb", bulkPath, bulkName, 4);
+    ASSERT_TRUE(MakePlanFileName(context, "/sqb", bulkPath, bulkName, 4));
     EXPECT_EQ(bulkName, "trip.sbp");
     EXPECT_EQ(bulkPath, "/sqb/trip.sbp");
     EXPECT_EQ(state.destTitle, "route.txt");
 }
 
-TEST_F(PlanNaming, GeneratedNamesTakeTheTextsAsTheyStand)
+TEST_F(PlanNaming, GeneratedNamesTakeTheTextsAsTheyStandWhereTheyAreSafe)
 {
     struct Case {
         const char* label;
@@ -128,10 +128,9 @@ TEST_F(PlanNaming, GeneratedNamesTakeTheTextsAsTheyStand)
     };
     const Case cases[] = {
         {"a dot inside an airport name", 2, "St. Gallen", "Geneva", "St. Gallen to Geneva.pln"},
-        // Characters a file name cannot hold are passed on; the writer's
-        // failed-to-create message follows.
+        // A folder separator would put the plan into another folder.
         {"a failure text stored as a name", 2, "Zurich", "Not found in Airport/Runway Data file!",
-         "Zurich to Not found in Airport/Runway Data file!.pln"},
+         "Zurich to Not found in Airport_Runway Data file!.pln"},
         {"names longer than thirty characters", 2,
          "Zurich-Kloten International Airport of Switzerland", "Geneva",
          "Zurich-Kloten International Airport of Switzerland to Geneva.pln"},
@@ -143,7 +142,7 @@ TEST_F(PlanNaming, GeneratedNamesTakeTheTextsAsTheyStand)
         state.settings.Startup.Autogen = c.autogen;
         PathText path;
         PathText name;
-        MakePlanFileName(context, "/plans", path, name, 1);
+        ASSERT_TRUE(MakePlanFileName(context, "/plans", path, name, 1));
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(path, std::string("/plans/") + c.name);
     }
@@ -155,20 +154,93 @@ TEST_F(PlanNaming, WithoutPointsTheIdentifiersAreEmpty)
     state.settings.Startup.Autogen = 1;
     PathText path;
     PathText name;
-    MakePlanFileName(context, "/plans", path, name, 1);
+    ASSERT_TRUE(MakePlanFileName(context, "/plans", path, name, 1));
     EXPECT_EQ(name, "-.pln");
 }
 
-TEST_F(PlanNaming, ALongPathIsCutToItsBuffer)
+// A path longer than a path holds is refused, never cut: a cut one could
+// name another plan's file, or one without the format's extension.
+TEST_F(PlanNaming, ALongPathIsRefusedNotCut)
 {
     state.settings.Startup.Autogen = 1;
-    const std::string folder = "/" + std::string(250, 'f');
-    PathText path;
+    PathText path("untouched");
     PathText name;
-    MakePlanFileName(context, folder, path, name, 1);
-    EXPECT_EQ(path.size(), PathText::capacity);
-    EXPECT_EQ(path, (folder + "/LSZH-LSGA.pln").substr(0, PathText::capacity));
+    const std::string fits = "/" + std::string(PathText::capacity - 15, 'f');
+    EXPECT_TRUE(MakePlanFileName(context, fits, path, name, 1));
+    EXPECT_EQ(path, fits + "/LSZH-LSGA.pln");
+    EXPECT_FALSE(MakePlanFileName(context, fits + "f", path, name, 1));
+    EXPECT_TRUE(path.empty());
     EXPECT_EQ(name, "LSZH-LSGA.pln");
+}
+
+// Names made of a plan's contents stay in their folder on both systems.
+TEST(SafeFileName, ReplacesWhatNoFileNameMayHold)
+{
+    struct Case {
+        const char* text;
+        const char* safe;
+    };
+    const Case cases[] = {
+        {"LSZH-LSGG", "LSZH-LSGG"},
+        {"St. Gallen to Geneva", "St. Gallen to Geneva"},
+        {"../..-LSZB", "___._-LSZB"},
+        {"..", "__"},
+        {".hidden", "_hidden"},
+        {"a/b\\c", "a_b_c"},
+        {"a:b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
+        {"tab\there\x7f", "tab_here_"},
+        {"CON", "CON_"},
+        {"con.txt", "con_.txt"},
+        {"NUL  .pln", "NUL  _.pln"},
+        {"COM1", "COM1_"},
+        {"lpt9-X", "lpt9-X"},
+        {"CONSOLE", "CONSOLE"},
+        {"AUX", "AUX_"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SafeFileName(c.text), c.safe);
+    }
+}
+
+// The source plan's title is made safe with its extension kept apart.
+TEST_F(PlanNaming, TheSourceTitleIsMadeSafe)
+{
+    state.settings.Startup.Autogen = 0;
+    const std::pair<const char*, const char*> cases[] = {
+        {".hidden.txt", "_hidden.pln"}, {"..txt", "_.pln"},     {".txt", "_.pln"},
+        {"CON.txt", "CON_.pln"},        {"a:b.txt", "a_b.pln"}, {"plain", "plain"},
+    };
+    for (const auto& [title, safe] : cases) {
+        SCOPED_TRACE(title);
+        state.sourceTitle = title;
+        ASSERT_TRUE(MakePlanFileName(context, "/plans", state.destPath, state.destTitle, 1));
+        EXPECT_EQ(state.destTitle, safe);
+        EXPECT_EQ(state.destPath, std::string("/plans/") + safe);
+    }
+}
+
+// Two plans of one run that would share a file: the later one is numbered.
+TEST(NumberPlanName, TakesTheFirstNumberNotTaken)
+{
+    std::unordered_set<std::string> taken = {"/p/x.pln", "/p/x-2.pln"};
+    PathText path("/p/x.pln");
+    PathText name("x.pln");
+    ASSERT_TRUE(NumberPlanName(path, name, taken));
+    EXPECT_EQ(path, "/p/x-3.pln");
+    EXPECT_EQ(name, "x-3.pln");
+    PathText bare("/p/x");
+    PathText bareName("x");
+    taken.insert("/p/x");
+    ASSERT_TRUE(NumberPlanName(bare, bareName, taken));
+    EXPECT_EQ(bare, "/p/x-2");
+    const std::string full = "/" + std::string(PathText::capacity - 7, 'f') + "/x.pln";
+    PathText longPath(full);
+    PathText longName("x.pln");
+    EXPECT_FALSE(NumberPlanName(longPath, longName, {full}));
+    EXPECT_EQ(longName, "x-2.pln");
+    EXPECT_EQ(longPath, full);
 }
 
 TEST_F(PlanNaming, FolderMayBeTheSameTextAsPath)
@@ -176,7 +248,7 @@ TEST_F(PlanNaming, FolderMayBeTheSameTextAsPath)
     state.settings.Startup.Autogen = 1;
     PathText path("/plans");
     PathText name;
-    MakePlanFileName(context, path.view(), path, name, 4);
+    ASSERT_TRUE(MakePlanFileName(context, path.view(), path, name, 4));
     EXPECT_EQ(path, "/plans/LSZH-LSGA.sbp");
 }
 

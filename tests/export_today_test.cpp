@@ -696,9 +696,17 @@ TEST(LegNumberInNames, BeforeTheExtensionOfTheFileName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PathText text(c.name);
-        AddLegNumber(text, c.leg);
+        EXPECT_TRUE(AddLegNumber(text, c.leg));
         EXPECT_EQ(text, c.numbered);
     }
+}
+
+TEST(LegNumberInNames, ANameThatWouldNotFitIsRefusedNotCut)
+{
+    const std::string full = std::string(PathText::capacity - 4, 'a') + ".pln";
+    PathText text(full);
+    EXPECT_FALSE(AddLegNumber(text, 2));
+    EXPECT_EQ(text, full);
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "export/plan_formats.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -671,35 +675,136 @@ TEST(PlanDate, CommandLineProgramGivesTheLocalesLongForm)
     EXPECT_EQ(system.LongDate(1700000000), "Tuesday, 14 November 2023");
 }
 
-// A group's files are synced one file system at a time; a folder's first
-// file tells its file system, and a missing one of a folder not seen yet
-// fails the group. A file missing from a folder seen is left to the rename
-// that would put it in place.
-TEST(CommandLineSync, OneFileOfEachFolderTellsItsFileSystem)
+// The command line's files: one without a name shows in its folder only
+// once linked there, takes only a free name, and a file is removed by its
+// path only while the path still names it.
+TEST(CommandLineFiles, AnUnnamedFileShowsOnlyOnceLinkedUnderAFreeName)
 {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(testing::TempDir()) / ("rw_sync_" + std::to_string(::getpid()));
+    const fs::path root = fs::path(testing::TempDir()) / ("rw_files_" + std::to_string(::getpid()));
     fs::remove_all(root);
-    for (const char* folder : {"msfs", "nav"}) {
-        fs::create_directories(root / folder);
-        for (const char* file : {"a.tmp", "b.tmp"}) {
-            std::ofstream(root / folder / file) << "plan";
+    fs::create_directories(root);
+    ConsoleSystem system;
+    OutputFile file = kNoOutputFile;
+    const CreateOutcome made = system.CreateUnnamedOutput(root.string(), file);
+    if (made == CreateOutcome::NameTaken) {
+        fs::remove_all(root);
+        GTEST_SKIP() << "the file system of " << root << " makes no files without a name";
+    }
+    ASSERT_EQ(made, CreateOutcome::Created);
+    ASSERT_TRUE(system.WriteOutput(file, "plan", 4));
+    EXPECT_TRUE(fs::is_empty(root));
+    const OutputFile files[] = {file};
+    EXPECT_TRUE(system.SyncOutputs(files));
+
+    WriteBytes((root / "taken.pln").string(), "another plan");
+    EXPECT_EQ(system.LinkOutput(file, (root / "taken.pln").string()), CreateOutcome::NameTaken);
+    EXPECT_EQ(ReadBytes((root / "taken.pln").string()), "another plan");
+    const std::string path = (root / "trip.pln").string();
+    ASSERT_EQ(system.LinkOutput(file, path), CreateOutcome::Created);
+    FileStamp identity;
+    ASSERT_TRUE(system.ReadOutputStamp(file, identity));
+    EXPECT_TRUE(system.CloseOutput(file));
+    const std::string names[] = {path};
+    EXPECT_TRUE(system.SyncNames(names));
+    EXPECT_EQ(ReadBytes(path), "plan");
+
+    // A file put in its place by someone else stays; the file itself goes.
+    fs::rename(path, root / "moved.pln");
+    WriteBytes(path, "someone else's plan");
+    system.RemoveOutputIfSame(path, identity);
+    EXPECT_EQ(ReadBytes(path), "someone else's plan");
+    system.RemoveOutputIfSame((root / "moved.pln").string(), identity);
+    EXPECT_FALSE(fs::exists(root / "moved.pln"));
+    fs::remove_all(root);
+}
+
+// Temporary files of the plans' prefix left by runs that are gone are
+// removed: at once when their run was of this machine and its process is
+// gone, else once they are old; never one a running writer holds open,
+// never a file of another name.
+TEST(CommandLineFiles, OnlyTheTemporaryFilesOfDeadRunsAreRemoved)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / ("rw_stale_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    ConsoleSystem system;
+    const std::string host = system.TemporaryTag().substr(0, 8);
+    const std::string otherHost = host == "00000000" ? "11111111" : "00000000";
+    const pid_t dead = ::fork();
+    if (dead == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    const std::string deadRun = std::to_string(dead) + "-0123456789abcdef.";
+    const std::string liveRun = std::to_string(::getppid()) + "-0123456789abcdef.";
+    struct Case {
+        std::string label;
+        std::string name;
+        bool old;
+        bool held;  // open and locked by a writer
+        bool removed;
+    };
+    const Case cases[] = {
+        {"a dead run of this machine", "~rwplan" + host + "-" + deadRun + "1.tmp", false, false, true},
+        {"a live run of this machine", "~rwplan" + host + "-" + liveRun + "2.tmp", false, false, false},
+        {"a dead run's file held open", "~rwplan" + host + "-" + deadRun + "3.tmp", true, true, false},
+        {"another machine's run, recent", "~rwplan" + otherHost + "-" + deadRun + "4.tmp", false,
+         false, false},
+        {"another machine's run, old", "~rwplan" + otherHost + "-" + deadRun + "5.tmp", true, false,
+         true},
+        {"an earlier version's name, old", "~rwplan4242-7.tmp", true, false, true},
+        {"an earlier version's name, recent", "~rwplan4242-8.tmp", false, false, false},
+        {"a plan", "trip.pln", true, false, false},
+        {"the prefix without the ending", "~rwplan" + host + "-" + deadRun + "9.pln", true, false,
+         false},
+        {"the configuration's temporary file", "~Routewright.cfg.x.tmp", true, false, false},
+    };
+    std::vector<int> held;
+    for (const Case& c : cases) {
+        const std::string path = (root / c.name).string();
+        WriteBytes(path, "plan");
+        if (c.old) {
+            const timespec times[2] = {{std::time(nullptr) - 7200, 0}, {std::time(nullptr) - 7200, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
+        if (c.held) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            held.push_back(fd);
         }
     }
-    const auto at = [&](const char* relative) { return (root / relative).string(); };
-    ConsoleSystem system;
-    EXPECT_TRUE(system.SyncFiles({at("msfs/a.tmp"), at("msfs/b.tmp"), at("nav/a.tmp")}));
-    EXPECT_FALSE(system.SyncFiles({at("msfs/a.tmp"), at("sfp/a.tmp")}));
-    EXPECT_FALSE(system.SyncFiles({at("nav/missing.tmp"), at("nav/a.tmp")}));
-    EXPECT_TRUE(system.SyncFiles({at("nav/a.tmp"), at("nav/missing.tmp")}));
-    // In the background, with the answer of each sync's own files.
-    system.StartSyncFiles({at("msfs/a.tmp"), at("nav/b.tmp")});
-    EXPECT_TRUE(system.FinishSyncFiles());
-    system.StartSyncFiles({at("sfp/a.tmp")});
-    EXPECT_FALSE(system.FinishSyncFiles());
-    system.StartSyncFiles({at("nav/a.tmp")});
-    EXPECT_TRUE(system.FinishSyncFiles());
+    // A FIFO of the pattern is no file of a writer: neither opened (which
+    // would wait for a writer) nor removed.
+    const std::string fifo = (root / ("~rwplan" + host + "-" + deadRun + "10.tmp")).string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    system.RemoveStaleTemporaries(root.string(), kTemporaryPrefix);
+    EXPECT_TRUE(fs::exists(fifo));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(fs::exists(root / c.name), !c.removed);
+    }
+    for (const int fd : held) {
+        ::close(fd);
+    }
     fs::remove_all(root);
+}
+
+// A temporary name of the command line tells this machine, the process and
+// 64 random bits, so that no other run here or elsewhere makes the same.
+TEST(CommandLineFiles, TemporaryNamesTellTheMachineTheProcessAndRandomBits)
+{
+    ConsoleSystem one;
+    ConsoleSystem two;
+    const std::string tag = one.TemporaryTag();
+    EXPECT_EQ(tag, one.TemporaryTag());
+    ASSERT_EQ(tag.size(), 8 + 1 + std::to_string(::getpid()).size() + 1 + 16) << tag;
+    EXPECT_EQ(tag.substr(9, std::to_string(::getpid()).size()), std::to_string(::getpid()));
+    EXPECT_NE(tag, two.TemporaryTag());
+    EXPECT_EQ(tag.substr(0, 8), two.TemporaryTag().substr(0, 8));
 }
 
 // The frame's messages of each format, reached through its writer.
@@ -936,11 +1041,14 @@ TEST_F(WriterFrame, AFailedReplacementLeavesTheEarlierPlan)
 }
 
 // Every output call of a plan fails in turn, as a full disk and as an I/O
-// error, in every format, saved alone and in a batch's group, over an
-// earlier plan and as a new one: the earlier plan stays byte for byte, a new
-// one leaves no file, nothing is left beside them, the format's message is
-// shown and the plan is not written. A small buffer makes the plan several
-// writes.
+// error, and every write takes a write-back error that only the sync tells,
+// in every format, saved alone and in a batch's group, over an earlier plan
+// and as a new one, with files without a name and with named temporary
+// files: the earlier plan stays byte for byte, a new one leaves no file,
+// nothing is left beside them, the format's message is shown and the plan
+// is not written. Only once the names are given can a failed sync of the
+// names leave the new plan, whole, in the earlier one's place. A small
+// buffer makes the plan several writes.
 TEST_F(WriterFrame, EveryFailingOutputCallLeavesTheEarlierPlan)
 {
     constexpr std::size_t kBuffer = 64;
@@ -948,90 +1056,117 @@ TEST_F(WriterFrame, EveryFailingOutputCallLeavesTheEarlierPlan)
     state.route.currentLeg = test::kLongLeg;
     std::vector<std::string> written;
     state.exports.planWritten = [&written](const std::string& path) { written.push_back(path); };
-    for (const bool earlier : {true, false}) {
-        for (const bool grouped : {false, true}) {
-            state.exports.groupPlans = grouped;
-            for (const FrameTexts& t : kFrameTexts) {
-                SCOPED_TRACE(std::to_string(static_cast<int>(t.kind)) +
-                             (grouped ? " grouped" : "") + (earlier ? " earlier" : " new"));
-                const std::string fileName =
-                    "trip" + std::string(PlanExtension(static_cast<int>(t.kind)));
-                const auto setUp = [&] {
-                    if (earlier) {
-                        WriteBytes(In(fileName), "earlier plan");
-                    } else {
-                        std::filesystem::remove(In(fileName));
-                    }
-                };
-                // The plan's result, and whether it is written once the group is.
-                const auto write = [&] {
-                    PathText path(In(fileName));
-                    PathText name(fileName);
-                    written.clear();
-                    const bool result =
-                        WritePlanFile(context, path, name, t.kind, ContentOf(t.kind),
-                                      PlanSink::kNoLimit, kBuffer);
-                    CommitPlans(context);
-                    return result && written == std::vector<std::string>{In(fileName)};
-                };
-                setUp();
-                system.outputCalls.clear();
-                system.failAt = -1;
-                ASSERT_TRUE(write());
-                const std::vector<std::string> calls = system.outputCalls;
-                ASSERT_GT(std::count(calls.begin(), calls.end(), "write"), 2);
-                // A new plan is written under its own name: nothing to rename.
-                ASSERT_EQ(std::count(calls.begin(), calls.end(), "rename"), earlier ? 1 : 0);
-                ASSERT_EQ(std::count(calls.begin(), calls.end(), grouped ? "sync files" : "sync"),
-                          1);
-
-                for (const test::OutputFault fault :
-                     {test::OutputFault::NoSpace, test::OutputFault::IoError}) {
-                    for (std::size_t at = 0; at < calls.size(); ++at) {
-                        SCOPED_TRACE(calls[at] + " " + std::to_string(at) +
-                                     (fault == test::OutputFault::NoSpace ? " no space"
-                                                                          : " I/O error"));
-                        setUp();
-                        user.shown.clear();
-                        state.exports.pendingFailed = 0;
-                        system.outputCalls.clear();
-                        system.failAt = static_cast<int>(at);
-                        system.fault = fault;
-                        EXPECT_FALSE(write());
-                        const int expected = calls[at] == "create" || calls[at] == "rename"
-                                                 ? t.createFailed
-                                                 : t.writeError;
-                        const std::vector<int> shown = ShownIds(user);
-                        ASSERT_FALSE(shown.empty());
-                        EXPECT_EQ(std::count(shown.begin(), shown.end(), expected),
-                                  static_cast<std::ptrdiff_t>(shown.size()));
+    const auto count = [](const std::vector<std::string>& calls, const char* call) {
+        return std::count(calls.begin(), calls.end(), call);
+    };
+    for (const bool unnamed : {true, false}) {
+        system.unnamedFiles = unnamed;
+        for (const bool earlier : {true, false}) {
+            for (const bool grouped : {false, true}) {
+                state.exports.groupPlans = grouped;
+                for (const FrameTexts& t : kFrameTexts) {
+                    SCOPED_TRACE(std::to_string(static_cast<int>(t.kind)) +
+                                 (grouped ? " grouped" : "") + (earlier ? " earlier" : " new") +
+                                 (unnamed ? " unnamed" : " named"));
+                    const std::string fileName =
+                        "trip" + std::string(PlanExtension(static_cast<int>(t.kind)));
+                    const auto setUp = [&] {
                         if (earlier) {
-                            EXPECT_EQ(ReadBytes(In(fileName)), "earlier plan");
-                            EXPECT_EQ(FilesIn(), std::vector<std::string>{fileName});
+                            WriteBytes(In(fileName), "earlier plan");
                         } else {
-                            EXPECT_TRUE(FilesIn().empty());
+                            std::filesystem::remove(In(fileName));
                         }
-                        const bool late = calls[at] == "sync files" || calls[at] == "rename";
-                        EXPECT_EQ(state.exports.pendingFailed, grouped && late ? 1 : 0);
+                    };
+                    // The plan's result, and whether it is written once the group is.
+                    const auto write = [&] {
+                        PathText path(In(fileName));
+                        PathText name(fileName);
+                        written.clear();
+                        const bool result =
+                            WritePlanFile(context, path, name, t.kind, ContentOf(t.kind),
+                                          PlanSink::kNoLimit, kBuffer);
+                        CommitPlans(context);
+                        return result && written == std::vector<std::string>{In(fileName)};
+                    };
+                    setUp();
+                    system.outputCalls.clear();
+                    system.failAt = -1;
+                    ASSERT_TRUE(write());
+                    const std::string whole = ReadBytes(In(fileName));
+                    const std::vector<std::string> calls = system.outputCalls;
+                    ASSERT_GT(count(calls, "write"), 2);
+                    // A new plan without a name is linked under its own: nothing to rename.
+                    ASSERT_EQ(count(calls, "rename"), unnamed && !earlier ? 0 : 1);
+                    ASSERT_EQ(count(calls, "link"), unnamed ? (earlier ? 2 : 1) : 0);
+                    ASSERT_EQ(count(calls, "sync data"), 1);
+                    ASSERT_EQ(count(calls, "sync names"), 1);
+
+                    for (const test::OutputFault fault :
+                         {test::OutputFault::NoSpace, test::OutputFault::IoError,
+                          test::OutputFault::WriteBack}) {
+                        for (std::size_t at = 0; at < calls.size(); ++at) {
+                            if (fault == test::OutputFault::WriteBack && calls[at] != "write") {
+                                continue;
+                            }
+                            SCOPED_TRACE(calls[at] + " " + std::to_string(at) +
+                                         (fault == test::OutputFault::NoSpace   ? " no space"
+                                          : fault == test::OutputFault::IoError ? " I/O error"
+                                                                                : " write-back"));
+                            setUp();
+                            user.shown.clear();
+                            state.exports.pendingFailed = 0;
+                            system.outputCalls.clear();
+                            system.failAt = static_cast<int>(at);
+                            system.fault = fault;
+                            EXPECT_FALSE(write());
+                            const bool naming = (calls[at] == "create" && fault != test::OutputFault::WriteBack) ||
+                                                calls[at] == "link" || calls[at] == "rename";
+                            const int expected = naming ? t.createFailed : t.writeError;
+                            const std::vector<int> shown = ShownIds(user);
+                            ASSERT_FALSE(shown.empty());
+                            EXPECT_EQ(std::count(shown.begin(), shown.end(), expected),
+                                      static_cast<std::ptrdiff_t>(shown.size()));
+                            const std::vector<std::string> files = FilesIn();
+                            if (calls[at] == "sync names") {
+                                // Named already: whole, or gone where it was
+                                // surely the new file made there.
+                                ASSERT_LE(files.size(), 1u);
+                                if (!files.empty()) {
+                                    EXPECT_EQ(files[0], fileName);
+                                    EXPECT_EQ(ReadBytes(In(fileName)), whole);
+                                }
+                                EXPECT_EQ(files.empty(), unnamed && !earlier);
+                            } else if (earlier) {
+                                EXPECT_EQ(ReadBytes(In(fileName)), "earlier plan");
+                                EXPECT_EQ(files, std::vector<std::string>{fileName});
+                            } else {
+                                EXPECT_TRUE(files.empty());
+                            }
+                            const bool late = calls[at] != "create" &&
+                                              (calls[at] != "write" ||
+                                               fault == test::OutputFault::WriteBack);
+                            EXPECT_EQ(state.exports.pendingFailed, grouped && late ? 1 : 0);
+                        }
                     }
+                    system.failAt = -1;
+                    std::filesystem::remove(In(fileName));
                 }
-                system.failAt = -1;
-                std::filesystem::remove(In(fileName));
             }
         }
     }
+    system.unnamedFiles = true;
 }
 
-// A batch's groups: one is synced while the next is written, and is put in
-// place before the next is sent. A plan of either counts as there even when
-// its target has gone meanwhile (a second plan of its name asks first), and
-// the last one written wins.
-TEST_F(WriterFrame, GroupsTakeTheirPlacesInTheOrderWritten)
+// A batch's group: all its data is synced before any plan takes its name,
+// the names are synced before any plan is told written, and the plans take
+// their places in the order written. A plan waiting in the group counts as
+// there (a second plan of its name asks first), and the last one written
+// wins.
+TEST_F(WriterFrame, AGroupsDataIsOnTheDiskBeforeItsNamesAndItsNamesBeforeItIsListed)
 {
     state.exports.groupPlans = true;
-    std::vector<std::string> written;
-    state.exports.planWritten = [&written](const std::string& path) {
-        written.push_back(std::string(FileNamePart(path)));
+    state.exports.planWritten = [this](const std::string& path) {
+        system.outputCalls.push_back("listed " + std::string(FileNamePart(path)));
     };
     const auto write = [&](const char* file, std::uint32_t leg) {
         state.route.currentLeg = leg;
@@ -1045,32 +1180,76 @@ TEST_F(WriterFrame, GroupsTakeTheirPlacesInTheOrderWritten)
         EXPECT_TRUE(ContentOf(ExportKind::SquawkBox)(context, sink, "trip.sbp"));
         return sink.bytes;
     };
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        system.unnamedFiles = unnamed;
+        system.outputCalls.clear();
+        WriteBytes(In("trip.sbp"), "earlier plan");
+        user.QueueAnswer(Answer::Yes);
+        ASSERT_TRUE(write("trip.sbp", test::kLongLeg));
+        ASSERT_TRUE(write("new.sbp", test::kLongLeg));
+        user.QueueAnswer(Answer::Yes);
+        ASSERT_TRUE(write("trip.sbp", test::kTwoPointLeg));
+        EXPECT_EQ(ShownIds(user), (std::vector<int>{40056, 40056}));
+        user.shown.clear();
+        // Nothing has a plan's name yet.
+        EXPECT_EQ(ReadBytes(In("trip.sbp")), "earlier plan");
+        EXPECT_FALSE(std::filesystem::exists(In("new.sbp")));
 
-    WriteBytes(In("trip.sbp"), "earlier plan");
-    user.QueueAnswer(Answer::Yes);
-    ASSERT_TRUE(write("trip.sbp", test::kLongLeg));
-    ASSERT_TRUE(write("new.sbp", test::kLongLeg));
-    StartGroupSync(context);
+        CommitPlans(context);
+        const std::vector<std::string>& calls = system.outputCalls;
+        const auto first = [&](const char* prefix) {
+            return std::find_if(calls.begin(), calls.end(),
+                                [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }) -
+                   calls.begin();
+        };
+        const auto last = [&](const char* prefix) {
+            return calls.rend() -
+                   std::find_if(calls.rbegin(), calls.rend(),
+                                [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }) -
+                   1;
+        };
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "sync data"), 1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "sync names"), 1);
+        EXPECT_GT(first(unnamed ? "link" : "rename"), last("sync data"));
+        EXPECT_GT(first("rename"), last("sync data"));
+        EXPECT_LT(last("rename"), first("sync names"));
+        EXPECT_LT(last("link"), first("sync names"));
+        EXPECT_GT(first("listed"), first("sync names"));
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + first("listed"), calls.end()),
+                  (std::vector<std::string>{"listed trip.sbp", "listed new.sbp",
+                                            "listed trip.sbp"}));
+        EXPECT_EQ(ReadBytes(In("trip.sbp")), content(test::kTwoPointLeg));
+        EXPECT_EQ(ReadBytes(In("new.sbp")), content(test::kLongLeg));
+        EXPECT_EQ(FilesIn(), (std::vector<std::string>{"new.sbp", "trip.sbp"}));
+        std::filesystem::remove(In("new.sbp"));
+    }
+    EXPECT_TRUE(user.AllAnswersUsed());
+    system.unnamedFiles = true;
+}
+
+// A group keeps its files open until they have their names, so it is no
+// larger than the files the process may hold open; a folder's stale
+// temporary files are looked for once a run.
+TEST_F(WriterFrame, AGroupHoldsNoMoreFilesThanMayBeOpen)
+{
+    state.exports.groupPlans = true;
+    system.openFileLimit = 2;
+    std::vector<std::string> written;
+    state.exports.planWritten = [&written](const std::string& path) {
+        written.push_back(std::string(FileNamePart(path)));
+    };
+    for (const char* file : {"a.sbp", "b.sbp", "c.sbp"}) {
+        PathText path(In(file));
+        PathText name(file);
+        ASSERT_TRUE(Write(ExportKind::SquawkBox, path, name));
+    }
     ASSERT_EQ(system.syncs.size(), 1u);
     EXPECT_EQ(system.syncs[0].size(), 2u);
-    EXPECT_EQ(system.syncs[0][1], In("new.sbp"));  // made under its own name
-    EXPECT_TRUE(written.empty());
-    EXPECT_EQ(ReadBytes(In("trip.sbp")), "earlier plan");
-
-    std::filesystem::remove(In("trip.sbp"));
-    user.QueueAnswer(Answer::Yes);
-    ASSERT_TRUE(write("trip.sbp", test::kTwoPointLeg));
-    EXPECT_EQ(ShownIds(user), (std::vector<int>{40056, 40056}));
-    StartGroupSync(context);
-    EXPECT_EQ(written, (std::vector<std::string>{"trip.sbp", "new.sbp"}));
-    EXPECT_EQ(ReadBytes(In("trip.sbp")), content(test::kLongLeg));
-
+    EXPECT_EQ(written, (std::vector<std::string>{"a.sbp", "b.sbp"}));
     CommitPlans(context);
-    EXPECT_EQ(system.syncs.size(), 2u);
-    EXPECT_EQ(written, (std::vector<std::string>{"trip.sbp", "new.sbp", "trip.sbp"}));
-    EXPECT_EQ(ReadBytes(In("trip.sbp")), content(test::kTwoPointLeg));
-    EXPECT_EQ(FilesIn(), (std::vector<std::string>{"new.sbp", "trip.sbp"}));
-    EXPECT_TRUE(user.AllAnswersUsed());
+    EXPECT_EQ(written, (std::vector<std::string>{"a.sbp", "b.sbp", "c.sbp"}));
+    EXPECT_EQ(system.tidied.size(), 1u);
 }
 
 TEST_F(WriterFrame, SuccessLeavesOnlyThePlanAndClearsUnsaved)

@@ -126,30 +126,53 @@ TEST_F(IniProfileTest, LineBreaksInAValueAreRefused)
 TEST_F(IniProfileTest, AFailedWriteLeavesTheFileWhole)
 {
     const std::string earlier = "[Startup]\r\nMenuoption=1\r\n";
-    WriteFile(earlier);
-    {
-        IniProfile profile(path_, system_);
-        ASSERT_TRUE(profile.WriteString("Startup", "Menuoption", "0"));
-    }
-    const std::vector<std::string> calls = system_.outputCalls;
-    // The file's own name is taken, so the new one is made beside it.
-    ASSERT_EQ(calls,
-              (std::vector<std::string>{"create", "create", "write", "sync", "close", "rename"}));
-    for (const test::OutputFault fault : {test::OutputFault::NoSpace, test::OutputFault::IoError}) {
-        for (std::size_t at = 0; at < calls.size(); ++at) {
-            SCOPED_TRACE(calls[at] + (fault == test::OutputFault::NoSpace ? " no space" : " I/O"));
-            WriteFile(earlier);
-            system_.outputCalls.clear();
-            system_.failAt = static_cast<int>(at);
-            system_.fault = fault;
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        system_.unnamedFiles = unnamed;
+        WriteFile(earlier);
+        system_.outputCalls.clear();
+        system_.failAt = -1;
+        {
             IniProfile profile(path_, system_);
-            EXPECT_EQ(profile.ReadInt("Startup", "Menuoption", 7), 1);
-            EXPECT_FALSE(profile.WriteString("Startup", "Menuoption", "0"));
-            EXPECT_EQ(ReadFile(), earlier);
-            EXPECT_EQ(FilesIn(), std::vector<std::string>{"Routewright.cfg"});
-            EXPECT_EQ(profile.ReadInt("Startup", "Menuoption", 7), 1);
+            ASSERT_TRUE(profile.WriteString("Startup", "Menuoption", "0"));
         }
+        const std::string changed = ReadFile();
+        const std::vector<std::string> calls = system_.outputCalls;
+        // The file's own name is taken, so the new one takes another and is
+        // renamed over it.
+        ASSERT_EQ(calls, unnamed ? (std::vector<std::string>{"create", "write", "sync data", "link",
+                                                             "link", "close", "rename",
+                                                             "sync names"})
+                                 : (std::vector<std::string>{"create", "write", "sync data",
+                                                             "close", "rename", "sync names"}));
+        for (const test::OutputFault fault : {test::OutputFault::NoSpace, test::OutputFault::IoError,
+                                              test::OutputFault::WriteBack}) {
+            for (std::size_t at = 0; at < calls.size(); ++at) {
+                if (fault == test::OutputFault::WriteBack && calls[at] != "write") {
+                    continue;
+                }
+                SCOPED_TRACE(calls[at] + (fault == test::OutputFault::NoSpace   ? " no space"
+                                          : fault == test::OutputFault::IoError ? " I/O"
+                                                                                : " write-back"));
+                WriteFile(earlier);
+                system_.outputCalls.clear();
+                system_.failAt = static_cast<int>(at);
+                system_.fault = fault;
+                IniProfile profile(path_, system_);
+                EXPECT_EQ(profile.ReadInt("Startup", "Menuoption", 7), 1);
+                EXPECT_FALSE(profile.WriteString("Startup", "Menuoption", "0"));
+                // Once renamed, a failed sync of its name leaves the new file
+                // whole in the earlier one's place; before, the earlier one.
+                EXPECT_EQ(ReadFile(), calls[at] == "sync names" ? changed : earlier);
+                EXPECT_EQ(FilesIn(), std::vector<std::string>{"Routewright.cfg"});
+                if (calls[at] != "sync names") {
+                    EXPECT_EQ(profile.ReadInt("Startup", "Menuoption", 7), 1);
+                }
+            }
+        }
+        system_.failAt = -1;
     }
+    system_.unnamedFiles = true;
 }
 
 // The file is read once: a second read of an unchanged file takes the

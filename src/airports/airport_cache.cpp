@@ -296,7 +296,10 @@ AirportCache::DataState AirportCache::Data(System& system, const char* dataPath,
     const bool tooLarge = refresh == Refresh::Changed &&
                           static_cast<std::uint64_t>(bytes.size()) >
                               std::numeric_limits<std::uint32_t>::max();
-    if (refresh == Refresh::Missing || refresh == Refresh::ReadFailed || tooLarge) {
+    // An empty or binary file, or one without a line of the data format, is
+    // no data file: every airport would be "not found" without a word.
+    const bool noData = refresh == Refresh::Changed && !tooLarge && !HoldsAirportData(bytes.View());
+    if (refresh == Refresh::Missing || refresh == Refresh::ReadFailed || tooLarge || noData) {
         data_ = Source{};
         lines_ = AirportLines();
         return refresh == Refresh::Missing ? DataState::OpenFailed : DataState::ReadFailed;

@@ -2,6 +2,7 @@
 #include "airports/airport_data.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <limits>
 
@@ -206,6 +207,41 @@ std::int32_t IndexOffset(std::string_view dataPath, std::string_view ident)
         return 0;
     }
     return ParseIndex(bytes)[static_cast<unsigned char>(ident[0])];
+}
+
+bool HoldsAirportData(std::string_view bytes)
+{
+    if (bytes.empty()) {
+        return false;
+    }
+    // A text file may hold a stray zero or control byte, which a line's
+    // reading passes over; a binary file holds them by the dozen. Its first
+    // 64 KiB tell.
+    const std::string_view head = bytes.substr(0, 64 * 1024);
+    std::size_t control = 0;
+    for (const char c : head) {
+        const auto byte = static_cast<unsigned char>(c);
+        control += (byte < 0x20 && (byte < '\t' || byte > '\r')) || byte == 0x7f ? 1 : 0;
+    }
+    if (control > head.size() / 32) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const void* newline = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+        const std::size_t end = newline == nullptr
+                                    ? bytes.size()
+                                    : static_cast<std::size_t>(static_cast<const char*>(newline) -
+                                                               bytes.data());
+        if (end - start <= kDataLineLength) {
+            const std::string_view line = bytes.substr(start, end - start);
+            if (!LineIdent(line).empty() && ParseAirportLine(line).fieldCount >= 2) {
+                return true;
+            }
+        }
+        start = end + 1;
+    }
+    return false;
 }
 
 AirportName LookupLegAirport(Context& context, std::uint32_t leg, std::string_view ident,

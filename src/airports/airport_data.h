@@ -89,6 +89,12 @@ bool LineHasIdent(std::string_view line, std::string_view ident);
 // limit is cut instead of running over into the next field.
 AirportLine ParseAirportLine(std::string_view line);
 
+// Whether bytes can be an airport data file at all: not empty, not binary
+// (zero and other control bytes in more than one of 32 of its start), and
+// at least one line of the data format (an identifier and a name) within
+// the line limit.
+bool HoldsAirportData(std::string_view bytes);
+
 // The file-name part of the data file's path: what the data-file messages
 // name. It always follows from the path.
 std::string_view DataFileName(const AppSettings& settings);

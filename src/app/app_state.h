@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/fixed_text.h"
 #include "app/route_store.h"
 #include "app/app_settings.h"
+#include "app/replacing_file.h"
 
 namespace rw {
 
@@ -19,11 +21,10 @@ namespace rw {
 class AirportCache;
 
 // What Save and Save as keep from one command to the next.
-// A plan's finished temporary file waiting for its group's sync.
+// A plan's finished file waiting for its group's sync: what its messages
+// name.
 struct PendingPlan {
-    std::string temporary;
-    std::string path;
-    std::string name;  // the plan's file name, for the messages
+    std::string name;  // the plan's file name
     int kind = 0;      // its export format
 };
 
@@ -43,16 +44,21 @@ struct ExportState {
     // Told the path of every plan written, when set.
     std::function<void(const std::string& path)> planWritten;
 
-    // In a batch of many plans the finished temporary files are put on the
-    // disk together and only then renamed into place: one sync for many
-    // plans instead of one each.
+    // In a batch of many plans the finished files are put on the disk
+    // together and only then given their names: one sync for many plans
+    // instead of one each.
     bool groupPlans = false;
-    std::vector<PendingPlan> pendingPlans;
-    std::vector<PendingPlan> syncingPlans;  // the group before, on its way to the disk
-    // The targets of the waiting plans written beside them, with how many
-    // plans wait to replace each.
+    std::vector<FinishedFile> pendingFiles;
+    std::vector<PendingPlan> pendingPlans;  // beside pendingFiles, one each
+    // The targets of the waiting plans, with how many plans wait for each.
     std::unordered_map<std::string, int> waitingTargets;
     std::chrono::steady_clock::time_point pendingSince;
+    // Folders whose stale temporary files were looked for in this run.
+    std::unordered_set<std::string> tidiedFolders;
+    // Two plans of one run never share a file: the later one takes a
+    // numbered name. The paths this run has written or is writing.
+    bool distinctNames = false;
+    std::unordered_set<std::string> runPaths;
     int pendingFailed = 0;  // plans of groups that could not be put in place
 };
 

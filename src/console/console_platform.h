@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "console/stamp_cache.h"
@@ -45,14 +44,31 @@ public:
     // text is kept for the next plan of that day.
     std::string LongDate(std::int64_t unixSeconds) override;
     [[nodiscard]] bool RenameOver(const std::string& from, const std::string& to) override;
+    // Files are locked while they are open, so that no run removes another's
+    // temporary file as stale.
     [[nodiscard]] CreateOutcome CreateOutput(const std::string& path, OutputFile& file) override;
+    // O_TMPFILE, where the file system has it.
+    [[nodiscard]] CreateOutcome CreateUnnamedOutput(const std::string& folder,
+                                                    OutputFile& file) override;
+    [[nodiscard]] CreateOutcome LinkOutput(OutputFile file, const std::string& path) override;
     [[nodiscard]] bool WriteOutput(OutputFile file, const char* data, std::size_t size) override;
-    [[nodiscard]] bool SyncOutput(OutputFile file) override;
-    // The sync goes on in a thread of its own.
-    void StartSyncFiles(std::vector<std::string> paths) override;
-    [[nodiscard]] bool FinishSyncFiles() override;
-    // The sync itself: each file system holding one of the files, once.
-    [[nodiscard]] static bool SyncFiles(const std::vector<std::string>& paths);
+    // One file: its own fdatasync. More: one syncfs of each file system,
+    // through the first of its files, which was open before any of them
+    // was written, so a write-back error since is reported.
+    [[nodiscard]] bool SyncOutputs(std::span<const OutputFile> files) override;
+    // An fsync of each folder.
+    [[nodiscard]] bool SyncNames(std::span<const std::string> paths) override;
+    [[nodiscard]] bool ReadOutputStamp(OutputFile file, FileStamp& stamp) override;
+    void RemoveOutputIfSame(const std::string& path, const FileStamp& stamp) override;
+    // The process's limit of open files, less room for the program's own.
+    std::size_t OutputFileLimit() override;
+    // This machine's name (hashed), the process number and 64 random bits.
+    std::string TemporaryTag() override;
+    // A file is stale when no process holds its lock, and either it was
+    // left by a process of this machine that is gone or it is older than
+    // kStaleAge.
+    void RemoveStaleTemporaries(const std::string& folder, std::string_view prefix) override;
+    static constexpr int kStaleAgeSeconds = 600;
     [[nodiscard]] bool CloseOutput(OutputFile file) override;
     void RemoveOutput(const std::string& path) override;
     // The file system here keeps one name a file: the path's own.
@@ -65,9 +81,7 @@ private:
     locale_t dateLocale_ = static_cast<locale_t>(nullptr);
     int dateDay_ = -1;  // the day of dateText_: year, month and day in one number
     std::string dateText_;
-    std::thread sync_;
-    std::vector<std::string> syncPaths_;  // the files of the sync last started
-    bool synced_ = false;                 // and its answer
+    std::string temporaryTag_;  // made at its first use
 };
 
 // Nothing to pick with on a terminal: the answer is "nothing chosen".

@@ -161,8 +161,7 @@ bool Save(System& system, const std::string& path, const IniFile& file)
     std::string prefix = "~";
     prefix += FileNamePart(path);
     prefix += '.';
-    return out.Create(path, prefix) && out.Write(all.data(), all.size()) && out.Finish() &&
-           out.Replace();
+    return out.Create(path, prefix) && out.Write(all.data(), all.size()) && out.Commit();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // routewright: the command-line program. Converts each plan named on its
 // command line as the Windows program converts the files named on its own.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -78,8 +80,28 @@ void PrintUsage(std::FILE* out)
                  "../share/routewright/ from the program's folder.\n"
                  "\n"
                  "Exit status: 0 when every plan was built and every chosen format was\n"
-                 "written, 1 when anything failed (an unreadable airport data file too),\n"
-                 "2 for a usage error.\n");
+                 "written, 1 when anything failed (an unreadable airport data file, or a\n"
+                 "list that standard output could not take, too), 2 for a usage error.\n");
+}
+
+// Standard output that could not take the list (a full disk, a closed
+// pipe) fails the run: a script reading the list would miss plans. A pipe
+// closed by its reader ends the run quietly.
+// listError: the error of a write that failed before, if any.
+int CheckStandardOutput(int status, int listError = 0)
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) {
+        return status;
+    }
+    const int error = listError != 0 ? listError : errno;
+    if (error != EPIPE) {
+        std::fprintf(stderr, "routewright: %s\n",
+                     rw::FormatText(IDS_LIST_WRITE_FAILED,
+                                    error != 0 ? std::strerror(error) : std::strerror(EIO))
+                         .c_str());
+    }
+    return status == kExitOk ? kExitFailed : status;
 }
 
 int UsageError(const char* what, const char* argument)
@@ -166,15 +188,17 @@ void FindDataFile(rw::AppSettings& settings, rw::Profile& profile, rw::System& s
 
 int main(int argc, char** argv)
 {
+    // A closed pipe is told by the write that fails, not by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     rw::CommandLine line;
     std::string error;
     switch (rw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
     case rw::CommandLineAction::Help:
         PrintUsage(stdout);
-        return kExitOk;
+        return CheckStandardOutput(kExitOk);
     case rw::CommandLineAction::Version:
         std::printf("%s %s\n", rw::LoadText(IDS_APP_NAME), RW_VERSION_TEXT);
-        return kExitOk;
+        return CheckStandardOutput(kExitOk);
     case rw::CommandLineAction::UsageError:
         return UsageError(error.c_str(), "");
     case rw::CommandLineAction::Run:
@@ -246,13 +270,17 @@ int main(int argc, char** argv)
     window.SetText(IDC_SOURCE_PATH, state.sourcePath.view());
     window.SetText(IDC_DEST_PATH, state.destPath.view());
     int filesWritten = 0;
-    state.exports.planWritten = [&filesWritten](const std::string& path) {
+    int listError = 0;
+    state.exports.planWritten = [&filesWritten, &listError](const std::string& path) {
         ++filesWritten;
-        std::printf("%s\n", path.c_str());
+        errno = 0;
+        if (std::printf("%s\n", path.c_str()) < 0 && listError == 0) {
+            listError = errno != 0 ? errno : EIO;
+        }
     };
 
-    // Each plan is on the disk before it takes its place, and the plans of
-    // a batch get there together.
+    // A plan is listed only once it is whole and on the disk under its
+    // name; the plans of a batch get there in groups.
     state.exports.groupPlans = true;
     NoProgress progress;
     const rw::BatchResult result =
@@ -280,8 +308,9 @@ int main(int argc, char** argv)
     // batch; the Windows program closes before they do, and so does this.
     // Plans written without the airport data lack every airport's name,
     // elevation and runways: the run failed.
-    return result.ran && result.failed == 0 && state.exports.pendingFailed == 0 &&
-                   !user.dataUnreadable
-               ? kExitOk
-               : kExitFailed;
+    return CheckStandardOutput(result.ran && result.failed == 0 &&
+                                       state.exports.pendingFailed == 0 && !user.dataUnreadable
+                                   ? kExitOk
+                                   : kExitFailed,
+                               listError);
 }

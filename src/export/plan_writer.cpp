@@ -11,6 +11,7 @@
 #include "common/texts.h"
 #include "export/naming.h"
 #include "export/plan_formats.h"
+#include "resources/resource.h"
 
 namespace rw {
 
@@ -125,69 +126,83 @@ namespace {
 constexpr std::size_t kGroupFiles = 1000;
 constexpr auto kGroupAge = std::chrono::milliseconds(500);
 
-// Waits for the sync of the group before and puts its plans in place.
-void PlaceSyncedPlans(Context& context)
+// Puts the finished files of plans on the disk and in their places, in the
+// order written, telling planWritten of each only once its name is on the
+// disk; a plan that fails gets its format's message. Answers how many
+// failed.
+int PlacePlans(Context& context, std::vector<FinishedFile>& files,
+               const std::vector<PendingPlan>& plans)
 {
-    ExportState& exports = context.state.exports;
-    if (exports.syncingPlans.empty()) {
-        return;
-    }
-    std::vector<PendingPlan> plans = std::move(exports.syncingPlans);
-    exports.syncingPlans.clear();
-    const bool onDisk = context.system.FinishSyncFiles();
-    for (const PendingPlan& plan : plans) {
-        if (plan.temporary != plan.path) {
-            const auto waiting = exports.waitingTargets.find(plan.path);
-            if (waiting != exports.waitingTargets.end() && --waiting->second == 0) {
-                exports.waitingTargets.erase(waiting);
-            }
-        }
+    System& system = context.system;
+    const auto tell = [&](const PendingPlan& plan, bool naming) {
         const ExportFormat& format = ExportFormatOf(static_cast<ExportKind>(plan.kind));
-        if (!onDisk) {
-            context.system.RemoveOutput(plan.temporary);
-            context.user.ShowMessage(format.writeErrorText, plan.name, MessageIcon::Stop,
-                                     MessageButtons::Ok);
-            ++exports.pendingFailed;
-            continue;
-        }
-        if (plan.temporary != plan.path && !context.system.RenameOver(plan.temporary, plan.path)) {
-            context.system.RemoveOutput(plan.temporary);
+        if (naming) {
             context.user.ShowMessage(format.createFailedText, plan.name, MessageIcon::Exclamation,
                                      MessageButtons::Ok);
-            ++exports.pendingFailed;
+        } else {
+            context.user.ShowMessage(format.writeErrorText, plan.name, MessageIcon::Stop,
+                                     MessageButtons::Ok);
+        }
+    };
+    if (!SyncFinishedData(system, files)) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            DropFinishedFile(system, files[i]);
+            tell(plans[i], false);
+        }
+        return static_cast<int>(files.size());
+    }
+    int failed = 0;
+    // The placed files move to the front, with the index of their plans.
+    std::vector<std::size_t> placed;
+    placed.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Placing placing = PlaceFinishedFile(system, files[i]);
+        if (placing != Placing::Done) {
+            tell(plans[i], placing == Placing::NameFailed);
+            ++failed;
             continue;
         }
-        if (exports.planWritten) {
-            exports.planWritten(plan.path);
+        if (placed.size() != i) {
+            files[placed.size()] = std::move(files[i]);
+        }
+        placed.push_back(i);
+    }
+    files.resize(placed.size());
+    const bool named = SyncPlacedNames(system, files);
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        if (!named) {
+            DropFinishedFile(system, files[k]);
+            tell(plans[placed[k]], false);
+            ++failed;
+        } else if (context.state.exports.planWritten) {
+            context.state.exports.planWritten(files[k].target);
         }
     }
+    files.clear();
+    return failed;
+}
+
+// The most plans a group holds, each keeping its file open.
+std::size_t GroupLimit(System& system)
+{
+    const std::size_t open = system.OutputFileLimit();
+    return open < kGroupFiles ? (open == 0 ? 1 : open) : kGroupFiles;
 }
 
 }  // namespace
 
-// The group before is put in place first, so plans take their places in the
-// order they were written.
-void StartGroupSync(Context& context)
-{
-    ExportState& exports = context.state.exports;
-    PlaceSyncedPlans(context);
-    if (exports.pendingPlans.empty()) {
-        return;
-    }
-    exports.syncingPlans = std::move(exports.pendingPlans);
-    exports.pendingPlans.clear();
-    std::vector<std::string> files;
-    files.reserve(exports.syncingPlans.size());
-    for (const PendingPlan& plan : exports.syncingPlans) {
-        files.push_back(plan.temporary);
-    }
-    context.system.StartSyncFiles(std::move(files));
-}
-
 void CommitPlans(Context& context)
 {
-    StartGroupSync(context);
-    PlaceSyncedPlans(context);
+    ExportState& exports = context.state.exports;
+    if (exports.pendingFiles.empty()) {
+        return;
+    }
+    std::vector<FinishedFile> files = std::move(exports.pendingFiles);
+    std::vector<PendingPlan> plans = std::move(exports.pendingPlans);
+    exports.pendingFiles.clear();
+    exports.pendingPlans.clear();
+    exports.waitingTargets.clear();
+    exports.pendingFailed += PlacePlans(context, files, plans);
 }
 
 bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind kind,
@@ -203,8 +218,17 @@ bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind 
         return false;
     }
     ExportState& exports = context.state.exports;
-    // A plan of the batch waiting to replace the target counts as there,
-    // even when the target has gone meanwhile.
+    if (exports.distinctNames && exports.runPaths.count(path.str()) != 0) {
+        if (!NumberPlanName(path, name, exports.runPaths)) {
+            user.ShowMessage(IDS_PATH_TOO_LONG, name.view(), MessageIcon::Exclamation,
+                             MessageButtons::Ok);
+            return false;
+        }
+        user.ShowMessage(IDS_PLAN_RENUMBERED, name.view(), MessageIcon::Information,
+                         MessageButtons::Ok);
+    }
+    // A plan of the batch waiting to take the target's name counts as
+    // there, even when the target has gone meanwhile.
     const bool waiting =
         !exports.waitingTargets.empty() && exports.waitingTargets.count(path.str()) != 0;
     if (!context.state.settings.Startup.Overwrite && (PlanFileExists(path.c_str()) || waiting)) {
@@ -213,10 +237,19 @@ bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind 
             return false;
         }
     }
+    if (exports.distinctNames) {
+        exports.runPaths.insert(path.str());
+    }
+    const std::string_view folder = path.view().substr(0, FileNameStart(path.view()));
+    if (exports.tidiedFolders.insert(std::string(folder)).second) {
+        context.system.RemoveStaleTemporaries(folder.empty() ? "." : std::string(folder),
+                                              kTemporaryPrefix);
+    }
 
     FileSink sink(context.system, bufferSize);
-    // Nor is it made in place then: the waiting plan would be put over it.
-    if (!sink.File().Create(path.view(), kTemporaryPrefix, /*makeTarget=*/!waiting)) {
+    // Never a new file under the target's name then: the waiting plan is
+    // put in place first, and this one over it.
+    if (!sink.File().Create(path.view(), kTemporaryPrefix, /*linkAsNew=*/!waiting)) {
         user.ShowMessage(format.createFailedText, name.view(), MessageIcon::Exclamation,
                          MessageButtons::Ok);
         return false;
@@ -226,39 +259,32 @@ bool WritePlanFile(Context& context, PathText& path, PathText& name, ExportKind 
         sink.File().Abandon();
         return false;
     }
-    // The buffer's bytes may still fail to reach the disk: a plan is written
-    // only when they do.
-    if (sink.Failed() || !sink.File().Finish(/*sync=*/!exports.groupPlans)) {
+    if (sink.Failed() || !sink.File().Finish()) {
         user.ShowMessage(format.writeErrorText, name.view(), MessageIcon::Stop, MessageButtons::Ok);
         sink.File().Abandon();
         return false;
     }
-    if (exports.groupPlans) {
-        if (exports.pendingPlans.empty()) {
-            exports.pendingSince = std::chrono::steady_clock::now();
+    if (!exports.groupPlans) {
+        std::vector<FinishedFile> files;
+        files.push_back(sink.File().Release());
+        if (PlacePlans(context, files, {{std::string(name.view()), static_cast<int>(kind)}}) != 0) {
+            return false;
         }
-        if (!sink.File().InPlace()) {
-            ++exports.waitingTargets[path.str()];
-        }
-        exports.pendingPlans.push_back(
-            {sink.File().Release(), path.str(), std::string(name.view()), static_cast<int>(kind)});
         context.state.route.RouteUnsaved = 0;
-        // A group stays small and young, so a run that is stopped leaves
-        // few temporary files behind.
-        if (exports.pendingPlans.size() >= kGroupFiles ||
-            std::chrono::steady_clock::now() - exports.pendingSince >= kGroupAge) {
-            StartGroupSync(context);
-        }
         return true;
     }
-    if (!sink.File().Replace()) {
-        user.ShowMessage(format.createFailedText, name.view(), MessageIcon::Exclamation,
-                         MessageButtons::Ok);
-        return false;
+    if (exports.pendingFiles.empty()) {
+        exports.pendingSince = std::chrono::steady_clock::now();
     }
+    ++exports.waitingTargets[path.str()];
+    exports.pendingFiles.push_back(sink.File().Release());
+    exports.pendingPlans.push_back({std::string(name.view()), static_cast<int>(kind)});
     context.state.route.RouteUnsaved = 0;
-    if (context.state.exports.planWritten) {
-        context.state.exports.planWritten(path.str());
+    // A group stays small and young, so a run that is stopped loses little
+    // and few files are open at once.
+    if (exports.pendingFiles.size() >= GroupLimit(context.system) ||
+        std::chrono::steady_clock::now() - exports.pendingSince >= kGroupAge) {
+        CommitPlans(context);
     }
     return true;
 }

@@ -56,8 +56,8 @@ private:
     std::size_t room_ = kNoLimit;
 };
 
-// A plan's temporary file beside its target, written through a buffer:
-// a failed write shows when the file is finished.
+// A plan's file in its target's folder, written through a buffer: a
+// failed write shows when the file is finished.
 class FileSink : public PlanSink {
 public:
     explicit FileSink(System& system, std::size_t bufferSize = ReplacingFile::kBufferSize)
@@ -91,15 +91,12 @@ using PlanContent = bool (*)(Context& context, PlanSink& sink, std::string_view 
                                  PlanContent content, std::size_t byteLimit = PlanSink::kNoLimit,
                                  std::size_t bufferSize = ReplacingFile::kBufferSize);
 
-// A batch's plans are written in groups, each put on the disk with one sync
-// while the next is written, then each plan in its place, with planWritten
-// told of it; a plan that fails gets its format's message and counts in
-// pendingFailed.
-//
-// Sends the group waiting in exports on its way to the disk, after putting
-// the group before it in place.
-void StartGroupSync(Context& context);
-// Puts every plan waiting in exports on the disk and in its place.
+// A batch's plans are written in groups: a group's files are put on the
+// disk with one sync, then each plan takes its name in the order written,
+// then the names are put on the disk with one sync, and only then is
+// planWritten told of each; a plan that fails gets its format's message
+// and counts in pendingFailed. Puts every plan waiting in exports on the
+// disk and in its place.
 void CommitPlans(Context& context);
 
 // Whether the file at path can be opened for reading.

@@ -170,8 +170,8 @@ bool SaveBulk(Context& context)
         // A failed format counts too, and does not stop the next one.
         ++exports.bulkCount;
         const PathText& folder = DefaultFolder(state.settings, format);
-        MakePlanFileName(context, folder.view(), exports.bulkPath, exports.bulkName,
-                         static_cast<int>(kind));
+        bool named = MakePlanFileName(context, folder.view(), exports.bulkPath, exports.bulkName,
+                                      static_cast<int>(kind));
         // A leg's number goes on copies: the next format starts from the
         // name without it.
         PathText legPath;
@@ -179,14 +179,21 @@ bool SaveBulk(Context& context)
         if (exports.legInName > 0) {
             legPath = exports.bulkPath;
             legName = exports.bulkName;
-            AddLegNumber(legPath, exports.legInName);
-            AddLegNumber(legName, exports.legInName);
+            named = AddLegNumber(legPath, exports.legInName) && named;
+            (void)AddLegNumber(legName, exports.legInName);
         }
         PathText& path = exports.legInName > 0 ? legPath : exports.bulkPath;
         PathText& name = exports.legInName > 0 ? legName : exports.bulkName;
         if (IsPlaceholderFolder(folder.view())) {
             withoutFolder += FormatText(format.failedText, name.view());
             ++exports.bulkWithoutFolder;
+            continue;
+        }
+        if (!named) {
+            // Never under a cut path: told with the plan's name.
+            context.user.ShowMessage(IDS_PATH_TOO_LONG, name.view(), MessageIcon::Exclamation,
+                                     MessageButtons::Ok);
+            allWritten = false;
             continue;
         }
         if (WriteAndTell(context, format, path, name)) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rw {
@@ -57,22 +58,66 @@ public:
     [[nodiscard]] virtual bool RenameOver(const std::string& from, const std::string& to) = 0;
 
     // The calls plans and the configuration file are written with, so that
-    // every one of them can be made to fail. A file is created only when no
-    // file has its name yet (NameTaken otherwise), for writing.
+    // every one of them can be made to fail (app/replacing_file.h puts them
+    // in order). A file is created only when no file has its name yet
+    // (NameTaken otherwise), for writing.
     [[nodiscard]] virtual CreateOutcome CreateOutput(const std::string& path, OutputFile& file) = 0;
+    // A file without a name in folder, for writing, where the file system
+    // makes one (NameTaken where it does not: the caller names one itself).
+    [[nodiscard]] virtual CreateOutcome CreateUnnamedOutput(const std::string& folder,
+                                                            OutputFile& file)
+    {
+        (void)folder;
+        file = kNoOutputFile;
+        return CreateOutcome::NameTaken;
+    }
+    // Gives the open file made without a name the name path, only when no
+    // file has it yet (NameTaken otherwise).
+    [[nodiscard]] virtual CreateOutcome LinkOutput(OutputFile file, const std::string& path)
+    {
+        (void)file;
+        (void)path;
+        return CreateOutcome::Failed;
+    }
     // Takes every byte or answers false.
     [[nodiscard]] virtual bool WriteOutput(OutputFile file, const char* data, std::size_t size) = 0;
-    // Puts what was written on the disk itself.
-    [[nodiscard]] virtual bool SyncOutput(OutputFile file) = 0;
-    // Starts putting the closed files at paths on the disk, all in one go
-    // where the system can, and lets the caller go on meanwhile where it
-    // can; FinishSyncFiles waits for it and answers whether they got there.
-    // One sync is under way at a time: each start is followed by its finish.
-    virtual void StartSyncFiles(std::vector<std::string> paths) = 0;
-    [[nodiscard]] virtual bool FinishSyncFiles() = 0;
+    // Puts what was written to the open files on the disk, all in one go
+    // where the system can. It answers false also for a write-back error met
+    // since the files were opened, which a later sync may no longer see.
+    [[nodiscard]] virtual bool SyncOutputs(std::span<const OutputFile> files) = 0;
+    // Puts the names of the files at paths on the disk (their folders).
+    [[nodiscard]] virtual bool SyncNames(std::span<const std::string> paths) = 0;
     // Closes the file, whatever the answer.
     [[nodiscard]] virtual bool CloseOutput(OutputFile file) = 0;
     virtual void RemoveOutput(const std::string& path) = 0;
+    // The device and file number of the open file (FileStamp's device and
+    // file), where the system gives them; false otherwise.
+    [[nodiscard]] virtual bool ReadOutputStamp(OutputFile file, FileStamp& stamp)
+    {
+        (void)file;
+        (void)stamp;
+        return false;
+    }
+    // Removes path only while it names the file of that device and number:
+    // a file put there since by anyone else stays.
+    virtual void RemoveOutputIfSame(const std::string& path, const FileStamp& stamp)
+    {
+        (void)path;
+        (void)stamp;
+    }
+    // How many files a writer may hold open at once.
+    virtual std::size_t OutputFileLimit() { return 1000; }
+    // A text that no other process, here or on another machine writing the
+    // same folder, puts into the names of its temporary files.
+    virtual std::string TemporaryTag() = 0;
+    // Removes the files in folder whose names start with prefix and end in
+    // ".tmp" that a run now surely dead left behind; never one that a
+    // running writer may still use.
+    virtual void RemoveStaleTemporaries(const std::string& folder, std::string_view prefix)
+    {
+        (void)folder;
+        (void)prefix;
+    }
     // The name under which the file system stores the file at path (its
     // long name, where a short one was given); false when there is no file.
     [[nodiscard]] virtual bool StoredFileName(const std::string& path, std::string& name) = 0;

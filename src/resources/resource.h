@@ -334,6 +334,8 @@
 #define IDS_KML_CREATE_FAILED   40154
 #define IDS_KML_WRITE_ERROR     40155
 #define IDS_CHOOSE_PLAN_TYPE    40160
+#define IDS_PLAN_RENUMBERED     40200
+#define IDS_LIST_WRITE_FAILED   40201
 
 /* The project's one version number: the version record (and so the About
    box), routewright --version and the CMake project all take it from here */

@@ -195,6 +195,30 @@ void ShowBatchDone(Context& context, int converted)
 
 std::string_view FileTitleOf(std::string_view path) { return path.substr(FileNameStart(path)); }
 
+namespace {
+
+// Two plans of one batch never land on one file: the later one is numbered.
+class DistinctRunNames {
+public:
+    explicit DistinctRunNames(ExportState& exports) : exports_(exports)
+    {
+        exports_.distinctNames = true;
+        exports_.runPaths.clear();
+    }
+    ~DistinctRunNames()
+    {
+        exports_.distinctNames = false;
+        exports_.runPaths.clear();
+    }
+    DistinctRunNames(const DistinctRunNames&) = delete;
+    DistinctRunNames& operator=(const DistinctRunNames&) = delete;
+
+private:
+    ExportState& exports_;
+};
+
+}  // namespace
+
 BatchResult RunDropBatch(Context& context, BatchProgress& progress,
                          const std::vector<std::string>& paths)
 {
@@ -209,6 +233,7 @@ BatchResult RunDropBatch(Context& context, BatchProgress& progress,
     if (!MayDropRoute(context)) {
         return result;
     }
+    const DistinctRunNames names(context.state.exports);
     result.ran = true;
     const int count = static_cast<int>(paths.size());
     if (count >= 1) {
@@ -238,6 +263,7 @@ BatchResult RunCommandLineBatch(Context& context, BatchProgress& progress,
     BatchResult result;
     const CommandScope command(context.state);
     ForcedBatchSettings forced(context.state);
+    const DistinctRunNames names(context.state.exports);
     const int count = static_cast<int>(paths.size());
     ProgressWindow window(progress, count);
     for (int i = 0; i < count; ++i) {

@@ -36,12 +36,62 @@ std::string Win32Profile::ReadString(std::string_view section, std::string_view 
     return std::string(buffer, n);
 }
 
+namespace {
+
+// The configuration file's full path: a bare name lives in the Windows
+// folder, as the private-profile services keep it.
+std::string ProfilePath(const std::string& name)
+{
+    if (name.find_first_of("\\/:") != std::string::npos) {
+        return name;
+    }
+    char folder[MAX_PATH] = {};
+    const UINT n = GetWindowsDirectoryA(folder, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) {
+        return name;
+    }
+    std::string path(folder, n);
+    if (path.back() != '\\') {
+        path += '\\';
+    }
+    return path + name;
+}
+
+}  // namespace
+
+// The key is written into a copy of the file beside it, which is put on
+// the disk and only then moved over the file: a crash never leaves half a
+// configuration.
 bool Win32Profile::WriteString(std::string_view section, std::string_view key,
                                std::string_view value)
 {
-    return WritePrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
-                                      std::string(value).c_str(),
-                                      state_.configFileName.c_str()) != FALSE;
+    const std::string path = ProfilePath(state_.configFileName.str());
+    const std::size_t nameStart = path.find_last_of("\\/") + 1;
+    std::string temporary = path.substr(0, nameStart) + "~" + path.substr(nameStart) + "." +
+                            Win32System().TemporaryTag() + ".tmp";
+    if (!CopyFileA(path.c_str(), temporary.c_str(), TRUE) &&
+        GetLastError() != ERROR_FILE_NOT_FOUND) {
+        return false;
+    }
+    bool written = WritePrivateProfileStringA(std::string(section).c_str(),
+                                              std::string(key).c_str(), std::string(value).c_str(),
+                                              temporary.c_str()) != FALSE;
+    // Whatever the services keep of it in memory goes to the file now.
+    (void)WritePrivateProfileStringA(nullptr, nullptr, nullptr, temporary.c_str());
+    if (written) {
+        const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        written = file != INVALID_HANDLE_VALUE && FlushFileBuffers(file) != FALSE;
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+        }
+    }
+    written = written && MoveFileExA(temporary.c_str(), path.c_str(),
+                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    if (!written) {
+        (void)DeleteFileA(temporary.c_str());
+    }
+    return written;
 }
 
 bool Win32Registry::ReadMachineValue(std::string_view key, std::string_view value,
@@ -147,28 +197,64 @@ bool Win32System::WriteOutput(OutputFile file, const char* data, std::size_t siz
     return true;
 }
 
-bool Win32System::SyncOutput(OutputFile file)
+bool Win32System::SyncOutputs(std::span<const OutputFile> files)
 {
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(file)) != FALSE;
-}
-
-void Win32System::StartSyncFiles(std::vector<std::string> paths)
-{
-    synced_ = true;
-    for (const std::string& path : paths) {
-        const HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            synced_ = false;
-            return;
-        }
-        const bool flushed = FlushFileBuffers(handle) != FALSE;
-        CloseHandle(handle);
-        if (!flushed) {
-            synced_ = false;
-            return;
+    for (const OutputFile file : files) {
+        if (!FlushFileBuffers(reinterpret_cast<HANDLE>(file))) {
+            return false;
         }
     }
+    return true;
+}
+
+std::string Win32System::TemporaryTag()
+{
+    if (temporaryTag_.empty()) {
+        LARGE_INTEGER counter = {};
+        QueryPerformanceCounter(&counter);
+        FILETIME now = {};
+        GetSystemTimeAsFileTime(&now);
+        const unsigned long long mixed =
+            (static_cast<unsigned long long>(counter.QuadPart) * 0x9E3779B97F4A7C15ull) ^
+            (static_cast<unsigned long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime) ^
+            static_cast<unsigned long long>(GetCurrentProcessId()) << 16;
+        char tag[32];
+        wsprintfA(tag, "%08lx%08lx", static_cast<unsigned long>(mixed >> 32),
+                  static_cast<unsigned long>(mixed));
+        temporaryTag_ = tag;
+    }
+    return temporaryTag_;
+}
+
+void Win32System::RemoveStaleTemporaries(const std::string& folder, std::string_view prefix)
+{
+    std::string pattern = folder;
+    if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') {
+        pattern += '\\';
+    }
+    const std::string base = pattern;
+    pattern += prefix;
+    pattern += "*.tmp";
+    WIN32_FIND_DATAA found = {};
+    const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& time) {
+        return static_cast<std::uint64_t>(time.dwHighDateTime) << 32 | time.dwLowDateTime;
+    };
+    constexpr std::uint64_t kStaleTicks = 600ull * 10000000ull;  // ten minutes
+    do {
+        // A file a writer holds open cannot be deleted: it shares no
+        // deletion.
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+            ticks(now) > ticks(found.ftLastWriteTime) + kStaleTicks) {
+            (void)DeleteFileA((base + found.cFileName).c_str());
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
 }
 
 bool Win32System::CloseOutput(OutputFile file)

@@ -43,10 +43,11 @@ public:
     [[nodiscard]] bool RenameOver(const std::string& from, const std::string& to) override;
     [[nodiscard]] CreateOutcome CreateOutput(const std::string& path, OutputFile& file) override;
     [[nodiscard]] bool WriteOutput(OutputFile file, const char* data, std::size_t size) override;
-    [[nodiscard]] bool SyncOutput(OutputFile file) override;
-    // Synced at once, file by file.
-    void StartSyncFiles(std::vector<std::string> paths) override;
-    [[nodiscard]] bool FinishSyncFiles() override { return synced_; }
+    [[nodiscard]] bool SyncOutputs(std::span<const OutputFile> files) override;
+    // Every name is given by a move that is on the disk when it returns.
+    [[nodiscard]] bool SyncNames(std::span<const std::string>) override { return true; }
+    std::string TemporaryTag() override;
+    void RemoveStaleTemporaries(const std::string& folder, std::string_view prefix) override;
     [[nodiscard]] bool CloseOutput(OutputFile file) override;
     void RemoveOutput(const std::string& path) override;
     [[nodiscard]] bool StoredFileName(const std::string& path, std::string& name) override;
@@ -55,7 +56,7 @@ public:
     [[nodiscard]] bool ReadFileStamp(const char* path, FileStamp& stamp) override;
 
 private:
-    bool synced_ = false;  // the answer of the sync last started
+    std::string temporaryTag_;  // made at its first use
 };
 
 // The shell's folder picker, owned by the main dialog, or by the window set

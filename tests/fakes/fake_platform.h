@@ -5,11 +5,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,8 +92,9 @@ public:
 };
 
 // How an output call made to fail fails: a full disk takes part of a write
-// first; an I/O error takes nothing.
-enum class OutputFault { NoSpace, IoError };
+// first; an I/O error takes nothing; a write-back error takes every byte of
+// a write and shows only at the next sync of the file's data.
+enum class OutputFault { NoSpace, IoError, WriteBack };
 
 // Dates are a fixed text, with the moments asked for recorded; files are
 // written and renamed for real, unless the test makes a call fail.
@@ -102,6 +105,10 @@ public:
     std::string longDate = "Thursday, 1 February 2024";
     std::vector<std::int64_t> dateMoments;
     bool renameFails = false;
+    // Files without a name where the file system makes them, else only
+    // named temporary files.
+    bool unnamedFiles = true;
+    std::size_t openFileLimit = 1000;
 
     std::string ProgramPath() override { return programPath; }
     std::string CurrentFolder() override { return currentFolder; }
@@ -119,7 +126,8 @@ public:
     }
 
     // The output calls, counted from 0 in the order made (create, write,
-    // sync, close, rename); the one numbered failAt fails as fault says.
+    // sync data, link, close, rename, sync names); the one numbered failAt
+    // fails as fault says.
     std::vector<std::string> outputCalls;
     int failAt = -1;
     OutputFault fault = OutputFault::IoError;
@@ -137,9 +145,32 @@ public:
         file = fd;
         return CreateOutcome::Created;
     }
+    CreateOutcome CreateUnnamedOutput(const std::string& folder, OutputFile& file) override
+    {
+        file = kNoOutputFile;
+        if (!unnamedFiles) {
+            return CreateOutcome::NameTaken;
+        }
+        if (Fails("create")) {
+            return CreateOutcome::Failed;
+        }
+        ConsoleSystem real;
+        return real.CreateUnnamedOutput(folder, file);
+    }
+    CreateOutcome LinkOutput(OutputFile file, const std::string& path) override
+    {
+        if (Fails("link")) {
+            return CreateOutcome::Failed;
+        }
+        ConsoleSystem real;
+        return real.LinkOutput(file, path);
+    }
     bool WriteOutput(OutputFile file, const char* data, std::size_t size) override
     {
-        if (Fails("write")) {
+        if (Hit("write") && fault == OutputFault::WriteBack) {
+            writeBackFailed_.push_back(file);
+        } else if (Hit(nullptr)) {
+            errno = fault == OutputFault::NoSpace ? ENOSPC : EIO;
             if (fault == OutputFault::NoSpace && size > 1) {
                 (void)!::write(static_cast<int>(file), data, size / 2);
             }
@@ -147,33 +178,53 @@ public:
         }
         return ::write(static_cast<int>(file), data, size) == static_cast<ssize_t>(size);
     }
-    bool SyncOutput(OutputFile file) override
+    // Each sync of data, with the files it was given.
+    std::vector<std::vector<OutputFile>> syncs;
+    bool SyncOutputs(std::span<const OutputFile> files) override
     {
-        return !Fails("sync") && ::fsync(static_cast<int>(file)) == 0;
-    }
-    // Synced at once; the sync of each start is recorded.
-    std::vector<std::vector<std::string>> syncs;
-    void StartSyncFiles(std::vector<std::string> paths) override
-    {
-        syncs.push_back(paths);
-        synced_ = !Fails("sync files");
-        for (const std::string& path : paths) {
-            if (!synced_) {
-                break;
+        syncs.emplace_back(files.begin(), files.end());
+        bool synced = !Fails("sync data");
+        for (const OutputFile file : files) {
+            const auto bad = std::find(writeBackFailed_.begin(), writeBackFailed_.end(), file);
+            if (bad != writeBackFailed_.end()) {
+                // Told once, as the system tells a write-back error.
+                writeBackFailed_.erase(bad);
+                synced = false;
             }
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            synced_ = fd >= 0 && ::fsync(fd) == 0;
-            if (fd >= 0) {
-                ::close(fd);
-            }
+            synced = synced && ::fdatasync(static_cast<int>(file)) == 0;
         }
+        return synced;
     }
-    bool FinishSyncFiles() override { return synced_; }
+    bool SyncNames(std::span<const std::string> paths) override
+    {
+        (void)paths;
+        return !Fails("sync names");
+    }
     bool CloseOutput(OutputFile file) override
     {
         // The file is closed either way, as the system does.
         const bool closed = ::close(static_cast<int>(file)) == 0;
+        const auto bad = std::find(writeBackFailed_.begin(), writeBackFailed_.end(), file);
+        if (bad != writeBackFailed_.end()) {
+            writeBackFailed_.erase(bad);
+        }
         return !Fails("close") && closed;
+    }
+    bool ReadOutputStamp(OutputFile file, FileStamp& stamp) override
+    {
+        return ConsoleSystem().ReadOutputStamp(file, stamp);
+    }
+    void RemoveOutputIfSame(const std::string& path, const FileStamp& stamp) override
+    {
+        ConsoleSystem().RemoveOutputIfSame(path, stamp);
+    }
+    std::size_t OutputFileLimit() override { return openFileLimit; }
+    std::string TemporaryTag() override { return "fake"; }
+    // The folders looked at for stale temporary files.
+    std::vector<std::string> tidied;
+    void RemoveStaleTemporaries(const std::string& folder, std::string_view prefix) override
+    {
+        tidied.push_back(folder + std::string(prefix));
     }
     void RemoveOutput(const std::string& path) override { ::unlink(path.c_str()); }
     // Paths with a stored name of their own, as short names have; any other
@@ -205,17 +256,26 @@ public:
     }
 
 private:
+    // Whether the call being made (call, else the one just recorded) is the
+    // one that fails.
+    bool Hit(const char* call)
+    {
+        if (call != nullptr) {
+            outputCalls.emplace_back(call);
+        }
+        return static_cast<int>(outputCalls.size()) - 1 == failAt;
+    }
     bool Fails(const char* call)
     {
-        outputCalls.emplace_back(call);
-        if (static_cast<int>(outputCalls.size()) - 1 != failAt) {
+        // Only a write takes a write-back error; it answers later.
+        if (!Hit(call) || fault == OutputFault::WriteBack) {
             return false;
         }
         errno = fault == OutputFault::NoSpace ? ENOSPC : EIO;
         return true;
     }
 
-    bool synced_ = false;
+    std::vector<OutputFile> writeBackFailed_;
 };
 
 class FakeFolderPicker : public FolderPicker {
