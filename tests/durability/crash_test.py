@@ -66,8 +66,10 @@ def main():
                 faults.append("kill %d: %d temporary files left after a complete run, as %s"
                               % (kill, len(left), left[0]))
             faults += ["kill %d, then complete: %s" % (kill, f)
-                       for f in batch.check(out, ("--ifr",),
-                                            [(p, "--ifr") for p in batch.versions])]
+                       # A plan of the earlier tree that this run does not
+                       # make stays as it was; every one it makes is required.
+                       for f in batch.check(out, ("--vfr", "--ifr") if existing else ("--ifr",),
+                                            [(p, "--ifr") for p in batch.plans["--ifr"]])]
         if not faults:
             shutil.rmtree(out)
 

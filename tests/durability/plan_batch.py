@@ -6,7 +6,8 @@ import os
 import shutil
 import subprocess
 
-FORMATS = ("msfs", "acs-gps", "squawkbox", "radar-contact", "sfp", "nav")
+FORMATS = ("msfs", "acs-gps", "squawkbox", "radar-contact", "sfp", "nav",
+           "msfs2020", "fsx", "xplane", "garmin", "gpx", "kml")
 SAMPLES = ("geneva-basel.txt", "swiss-tour.txt", "zurich-geneva.txt", "zurich-lugano.txt")
 TEMPORARY_PREFIX = "~rwplan"
 
@@ -32,16 +33,21 @@ class PlanBatch:
                 path = os.path.join(source_folder, "plan%04d.txt" % i)
                 shutil.copyfile(os.path.join(samples, SAMPLES[(i + shift) % len(SAMPLES)]), path)
                 self.sources[rules].append(path)
+        # A source of several legs makes a plan a leg: the two versions of a
+        # batch need not have the same plans.
         self.versions = {}
+        self.plans = {}
         for rules in ("--vfr", "--ifr"):
             out = os.path.join(work, "reference" + rules)
             run = self.run(out, rules)
             if run.returncode != 0:
                 raise RuntimeError("a complete run failed: " + run.stderr.decode(errors="replace"))
-            for relative, data in read_tree(out).items():
+            tree = read_tree(out)
+            self.plans[rules] = set(tree)
+            for relative, data in tree.items():
                 self.versions.setdefault(relative, {})[rules] = data
         for relative, both in self.versions.items():
-            if both.get("--vfr") == both.get("--ifr"):
+            if len(both) == 2 and both["--vfr"] == both["--ifr"]:
                 raise RuntimeError("the two versions of %s are the same" % relative)
 
     def command(self, out, rules):
@@ -68,12 +74,12 @@ class PlanBatch:
             known = self.versions.get(relative)
             if known is None:
                 faults.append("%s: not a plan of the batch" % relative)
-            elif not any(known[v] == data for v in allowed):
+            elif not any(known.get(v) == data for v in allowed):
                 what = "empty" if not data else "all zero bytes" if not data.strip(b"\0") else \
                     "neither version (%d bytes)" % len(data)
                 faults.append("%s: %s" % (relative, what))
         for relative, version in required:
-            if tree.get(relative) != self.versions[relative][version]:
+            if tree.get(relative) is None or tree.get(relative) != self.versions[relative].get(version):
                 faults.append("%s: listed as written but not there whole" % relative)
         return faults
 

@@ -147,9 +147,9 @@ def main():
                 if done.returncode != 0:
                     faults.append("cut %d: the run before the cut failed" % cut)
                 listed = batch.listed(out, done.stdout)
-                if len(listed) != len(batch.versions):
+                if len(listed) != len(batch.plans["--ifr"]):
                     faults.append("cut %d: the run listed %d plans, not %d"
-                                  % (cut, len(listed), len(batch.versions)))
+                                  % (cut, len(listed), len(batch.plans["--ifr"])))
             else:
                 process = batch.start(out, "--ifr")
                 time.sleep(rng.uniform(0.05, whole_run))
