@@ -48,6 +48,12 @@ PlanContent ContentOf(ExportKind kind)
         case ExportKind::SquawkBox: return WriteSquawkBoxLines;
         case ExportKind::Sfp: return WriteSfpLines;
         case ExportKind::Nav: return WriteNavLines;
+        case ExportKind::Msfs2020: return WriteMsfs2020Lines;
+        case ExportKind::Fsx: return WriteFsxLines;
+        case ExportKind::XPlane: return WriteXPlaneLines;
+        case ExportKind::Garmin: return WriteGarminLines;
+        case ExportKind::Gpx: return WriteGpxLines;
+        case ExportKind::Kml: return WriteKmlLines;
         default: break;
     }
     return nullptr;
@@ -822,6 +828,12 @@ constexpr FrameTexts kFrameTexts[] = {
     {ExportKind::RadarContact, 40059, 40060, 40061, 40062},
     {ExportKind::Sfp, 40063, 40064, 40065, 40066},
     {ExportKind::Nav, 40067, 40068, 40069, 40070},
+    {ExportKind::Msfs2020, 40102, 40103, 40104, 40105},
+    {ExportKind::Fsx, 40112, 40113, 40114, 40115},
+    {ExportKind::XPlane, 40122, 40123, 40124, 40125},
+    {ExportKind::Garmin, 40132, 40133, 40134, 40135},
+    {ExportKind::Gpx, 40142, 40143, 40144, 40145},
+    {ExportKind::Kml, 40152, 40153, 40154, 40155},
 };
 
 class WriterFrame : public ExportTest {
