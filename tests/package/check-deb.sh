@@ -26,7 +26,7 @@ got=$(/usr/bin/routewright --version)
 # No configuration of this machine's user takes part.
 XDG_CONFIG_HOME=$work/config routewright -f all -o "$work/out" "$sample" >"$work/written" 2>"$work/messages" ||
   { cat "$work/messages" >&2; echo "check-deb: the installed program failed" >&2; exit 1; }
-[ "$(wc -l <"$work/written")" -eq 6 ] || { cat "$work/written" >&2; echo "check-deb: not six plans" >&2; exit 1; }
+[ "$(wc -l <"$work/written")" -eq 12 ] || { cat "$work/written" >&2; echo "check-deb: not twelve plans" >&2; exit 1; }
 if grep -q 'Not found in Airport/Runway Data file' "$work/out/msfs/"*.pln; then
   echo "check-deb: the installed data did not name the airports" >&2
   exit 1
@@ -35,4 +35,4 @@ dpkg -r routewright >/dev/null
 for path in /usr/bin/routewright /usr/share/routewright /usr/share/doc/routewright; do
   [ ! -e "$path" ] || { echo "check-deb: $path is left after dpkg -r" >&2; exit 1; }
 done
-echo "check-deb: installed, converted $(basename "$sample") into six formats, removed"
+echo "check-deb: installed, converted $(basename "$sample") into twelve formats, removed"
