@@ -2623,8 +2623,9 @@ int CheckRouteEmpty()
 // The program's message box fits the screen and says each of the texts.
 int CheckBoxFits(const std::vector<std::string>& expected)
 {
-    const HWND box = FindDialog("Routewright");
-    if (box == nullptr || GetDlgItem(box, 0xFFFF) == nullptr) {
+    // Found by its text too: the batch's progress window bears the name.
+    const HWND box = FindMessageBox();
+    if (box == nullptr) {
         Fail("no message box");
         return 1;
     }
